@@ -53,19 +53,7 @@ void DamageRegion::Add(const Ui::Rect& rect)
 
 void DamageRegion::Insert(Ui::Rect rect)
 {
-    // A merged rectangle is larger and may now reach others: look again until none joins.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < _rects.size(); ++i) {
-            if (!ShouldMerge(_rects[i], rect)) continue;
-            rect = rect.Union(_rects[i]);
-            _rects[i] = _rects.back();
-            _rects.pop_back();
-            merged = true;
-            break;
-        }
-    }
-    _rects.push_back(rect);
+    JoinInto(_rects, rect, ShouldMerge);
 }
 
 void DamageRegion::MergeClosestPair()

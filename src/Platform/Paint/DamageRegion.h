@@ -7,6 +7,24 @@
 
 namespace Platform::Paint {
 
+// Adds `rect` to `rects`, joined with every one `joins(other, rect)` says it should join: a joined
+// rectangle is larger and may now reach others, so it is looked at again until none joins.
+template <class TJoins> void JoinInto(std::vector<Ui::Rect>& rects, Ui::Rect rect, TJoins joins)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (!joins(rects[i], rect)) continue;
+            rect = rect.Union(rects[i]);
+            rects[i] = rects.back();
+            rects.pop_back();
+            joined = true;
+            break;
+        }
+    }
+    rects.push_back(rect);
+}
+
 // The damaged part of the screen as a few whole-pixel rectangles, device px. Two motions far
 // apart stay two rectangles, so neither drags the screen between them into the repaint.
 // Rectangles that overlap are merged, as are close ones whose union adds little area; past

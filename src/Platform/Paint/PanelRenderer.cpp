@@ -245,6 +245,29 @@ Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
     return *element.PaintState;
 }
 
+// Copies `part` of the screen into pixels holding the screen's `area` (part lies within area).
+void CopyScreenPart(cairo_surface_t* pixels, const Ui::Rect& area, cairo_surface_t* screen,
+                    const Ui::Rect& part)
+{
+    cairo_t* copy = cairo_create(pixels);
+    cairo_rectangle(copy, part.X - area.X, part.Y - area.Y, part.Width, part.Height);
+    cairo_clip(copy);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, screen, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+}
+
+// The four strips of `area` round `in`, which lies within it: above, below, left, right. A strip
+// may be empty.
+std::array<Ui::Rect, 4> StripsRound(const Ui::Rect& area, const Ui::Rect& in)
+{
+    return {Ui::Rect{area.X, area.Y, area.Width, in.Y - area.Y},
+            Ui::Rect{area.X, in.Bottom(), area.Width, area.Bottom() - in.Bottom()},
+            Ui::Rect{area.X, in.Y, in.X - area.X, in.Height},
+            Ui::Rect{in.Right(), in.Y, area.Right() - in.Right(), in.Height}};
+}
+
 // Copies `area` of the screen being composed into `pixels`, made anew unless it is there already
 // at the area's size (`sameSize`); false, with none kept, when no surface could be made.
 bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>& pixels, bool sameSize,
@@ -257,11 +280,7 @@ bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>
             return false;
         }
     }
-    cairo_t* copy = cairo_create(pixels.get());
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, screen, -area.X, -area.Y);
-    cairo_paint(copy);
-    cairo_destroy(copy);
+    CopyScreenPart(pixels.get(), area, screen, area);
     return true;
 }
 
@@ -341,19 +360,6 @@ Ui::Rect RoundIn(const Ui::Rect& r)
     const float l = std::ceil(r.X), t = std::ceil(r.Y);
     const float w = std::floor(r.Right()) - l, h = std::floor(r.Bottom()) - t;
     return w > 0 && h > 0 ? Ui::Rect{l, t, w, h} : Ui::Rect{};
-}
-
-// Copies `part` of the screen into pixels holding the screen's `area` (part lies within area).
-void CopyScreenPart(cairo_surface_t* pixels, const Ui::Rect& area, cairo_surface_t* screen,
-                    const Ui::Rect& part)
-{
-    cairo_t* copy = cairo_create(pixels);
-    cairo_rectangle(copy, part.X - area.X, part.Y - area.Y, part.Width, part.Height);
-    cairo_clip(copy);
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, screen, -area.X, -area.Y);
-    cairo_paint(copy);
-    cairo_destroy(copy);
 }
 
 } // namespace
@@ -709,10 +715,7 @@ void PanelRenderer::ComposeFromCover(cairo_t* cr, const std::vector<std::shared_
     }
     // A strip may lie over another opaque raster (the next slide coming into a carousel's window).
     const Ui::Rect& in = cover.Covered;
-    for (const Ui::Rect& strip : {Ui::Rect{area.X, area.Y, area.Width, in.Y - area.Y},
-                                  Ui::Rect{area.X, in.Bottom(), area.Width, area.Bottom() - in.Bottom()},
-                                  Ui::Rect{area.X, in.Y, in.X - area.X, in.Height},
-                                  Ui::Rect{in.Right(), in.Y, area.Right() - in.Right(), in.Height}}) {
+    for (const Ui::Rect& strip : StripsRound(area, in)) {
         if (strip.Width <= 0 || strip.Height <= 0) continue;
         if (splits + 1 < kCoverSplits)
             ComposeFromCover(cr, panels, strip, splits + 1);
@@ -1648,7 +1651,7 @@ void PanelRenderer::DropStaleBelow()
 void PanelRenderer::NoteKeeper(Ui::Element& element)
 {
     const auto same = [&element](const std::weak_ptr<Ui::Element>& held) {
-        return !held.owner_before(element.weak_from_this()) && !element.weak_from_this().owner_before(held);
+        return held.lock().get() == &element;
     };
     if (std::ranges::none_of(_keepers, same)) _keepers.push_back(element.weak_from_this());
 }
@@ -1721,21 +1724,9 @@ bool PanelRenderer::ComposeOverKept(cairo_t* cr, const std::vector<std::shared_p
         // is composed on its own rather than the screen between them.
         std::vector<Ui::Rect> beneath;
         for (std::size_t i = 0; i < plan.Patches.size(); ++i) {
-            if (plan.Done[i]) continue;
-            Ui::Rect patch = plan.Patches[i].Intersection(inside);
-            if (patch.IsEmpty()) continue;
-            for (bool joined = true; joined;) {
-                joined = false;
-                for (std::size_t j = 0; j < beneath.size(); ++j) {
-                    if (!beneath[j].Intersects(patch)) continue;
-                    patch = patch.Union(beneath[j]);
-                    beneath[j] = beneath.back();
-                    beneath.pop_back();
-                    joined = true;
-                    break;
-                }
-            }
-            beneath.push_back(patch);
+            const Ui::Rect patch = plan.Patches[i].Intersection(inside);
+            if (plan.Done[i] || patch.IsEmpty()) continue;
+            JoinInto(beneath, patch, [](const Ui::Rect& a, const Ui::Rect& b) { return a.Intersects(b); });
         }
         for (const Ui::Rect& patch : beneath) {
             _stopAt = plan.Element.get();
@@ -1751,11 +1742,7 @@ bool PanelRenderer::ComposeOverKept(cairo_t* cr, const std::vector<std::shared_p
                 return false;
             }
         }
-        for (const Ui::Rect& strip :
-             {Ui::Rect{area.X, area.Y, area.Width, inside.Y - area.Y},
-              Ui::Rect{area.X, inside.Bottom(), area.Width, area.Bottom() - inside.Bottom()},
-              Ui::Rect{area.X, inside.Y, inside.X - area.X, inside.Height},
-              Ui::Rect{inside.Right(), inside.Y, area.Right() - inside.Right(), inside.Height}})
+        for (const Ui::Rect& strip : StripsRound(area, inside))
             if (strip.Width > 0 && strip.Height > 0) ComposeFromCover(cr, panels, strip, 0);
         ComposeOverCopy(cr, panels, inside, *plan.Element, kept);
         plan.Layer->Kept.UsedFrame = _renders;
@@ -1779,8 +1766,7 @@ void PanelRenderer::KeepBeneath(cairo_t* cr, Ui::Element& element, ElementLayer&
     if (!plan.Usable && !plan.Fresh) {
         // A copy is taken whole, or not at all.
         if (part != area) return;
-        if (!CopyScreenArea(kept.Pixels, kept.Pixels && kept.Area.Size() == area.Size(), _composing, area))
-            return;
+        if (!CopyScreenArea(kept.Pixels, kept.Area.Size() == area.Size(), _composing, area)) return;
         kept.Area = area;
         plan.Fresh = true;
         plan.Done.assign(plan.Done.size(), true);

@@ -78,6 +78,22 @@ int InkEnd(const uint32_t* row, int from, int to)
     return end;
 }
 
+// Calls run(first, end) for each run of consecutive set flags (a row of tiles), left to right.
+template <class TFlag, class TRun> void ForEachRun(const std::vector<TFlag>& flags, TRun run)
+{
+    const int count = static_cast<int>(flags.size());
+    for (int c = 0; c < count;) {
+        if (flags[static_cast<std::size_t>(c)] == 0) {
+            ++c;
+            continue;
+        }
+        const int first = c;
+        while (c < count && flags[static_cast<std::size_t>(c)] != 0)
+            ++c;
+        run(first, c);
+    }
+}
+
 } // namespace
 
 Raster::Raster(int width, int height)
@@ -168,19 +184,12 @@ const std::vector<InkRun>& Raster::InkRuns() const
                 inked[static_cast<std::size_t>(c)] |= any;
             }
         }
-        for (int c = 0; c < columns;) {
-            if (inked[static_cast<std::size_t>(c)] == 0) {
-                ++c;
-                continue;
-            }
-            const int first = c;
-            while (c < columns && inked[static_cast<std::size_t>(c)] != 0)
-                ++c;
+        ForEachRun(inked, [&](int first, int end) {
             const int x = first * InkTileSide;
-            const InkRun run{x, top, std::min(c * InkTileSide, _width) - x, bottom - top};
+            const InkRun run{x, top, std::min(end * InkTileSide, _width) - x, bottom - top};
             inkedArea += static_cast<long>(run.Width) * run.Height;
             _runs.push_back(run);
-        }
+        });
     }
     _runShare = static_cast<double>(inkedArea) / (static_cast<double>(_width) * _height);
     return _runs;
@@ -228,15 +237,8 @@ std::vector<InkRun> DifferingTiles(const Raster& before, const Raster& after, st
         }
         nextOpen.clear();
         if (any) {
-            for (int c = 0; c < columns;) {
-                if (differs[static_cast<std::size_t>(c)] == 0) {
-                    ++c;
-                    continue;
-                }
-                const int first = c;
-                while (c < columns && differs[static_cast<std::size_t>(c)] != 0)
-                    ++c;
-                const int x = first * side, right = std::min(c * side, width);
+            ForEachRun(differs, [&](int first, int end) {
+                const int x = first * side, right = std::min(end * side, width);
                 box = {std::min(box.X, x), std::min(box.Y, top), std::max(box.Width, right),
                        std::max(box.Height, bottom)};
                 const auto joins = std::ranges::find_if(
@@ -248,7 +250,7 @@ std::vector<InkRun> DifferingTiles(const Raster& before, const Raster& after, st
                     nextOpen.push_back(rects.size());
                     rects.push_back({x, top, right - x, bottom - top});
                 }
-            }
+            });
         }
         std::swap(open, nextOpen);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Platform::Paint::Testing {
 
@@ -104,6 +106,17 @@ inline int DifferingPixels(const Surface& a, const Surface& b)
         for (int x = 0; x < a.Width(); ++x)
             count += a.PixelAt(x, y) != b.PixelAt(x, y) ? 1 : 0;
     return count;
+}
+
+// Pixels of `target` that differ from the same panels composed from nothing by a renderer of its
+// own: what every frame of a renderer kept from frame to frame must draw.
+inline int DifferingFromNothing(const Surface& target, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                float scale = 1)
+{
+    Surface full(target.Width(), target.Height());
+    PanelRenderer fresh;
+    (void)fresh.Render(panels, full, scale);
+    return DifferingPixels(target, full);
 }
 
 // Pixels that differ between two ARGB32 images of one size; `first`, when given and any differ,

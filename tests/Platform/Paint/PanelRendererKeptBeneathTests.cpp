@@ -175,10 +175,7 @@ TEST(PanelRendererKeptBeneathTests, AWashComposesOverWhatLiesBeneathItAndDrawsAs
             row.change(twin, frame + 1);
             EXPECT_FALSE(renderer.Render(live.Panels(), target, 1).IsEmpty());
             if (renderer.LastStats().Restored > 0) ++restored;
-            Surface full(kSize, kSize);
-            PanelRenderer fresh;
-            (void)fresh.Render(twin.Panels(), full, 1);
-            EXPECT_EQ(DifferingPixels(target, full), 0);
+            EXPECT_EQ(DifferingFromNothing(target, twin.Panels()), 0);
         }
         EXPECT_EQ(restored, row.restores ? kFrames : 0);
     }
@@ -235,10 +232,7 @@ TEST(PanelRendererKeptBeneathTests, ChildrenComingAndGoingLeaveTheCopyAsTheScree
         }
         (void)renderer.Render(live.Panels(), target, 1);
         if (renderer.LastStats().Restored > 0) restoredAt.push_back(frame);
-        Surface full(kSize, kSize);
-        PanelRenderer fresh;
-        (void)fresh.Render(twin.Panels(), full, 1);
-        EXPECT_EQ(DifferingPixels(target, full), 0);
+        EXPECT_EQ(DifferingFromNothing(target, twin.Panels()), 0);
     }
     // Composed over the copy but in the first frame, which changed nothing, and while the wash was
     // hidden and as it showed again.

@@ -144,10 +144,7 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
             if (restored) {
                 EXPECT_EQ(renderer.LastStats().Blitted, row.blitted);
             }
-            Surface full(kSize, kSize);
-            PanelRenderer fresh;
-            (void)fresh.Render({twin.panel}, full, 1);
-            EXPECT_EQ(DifferingPixels(target, full), 0);
+            EXPECT_EQ(DifferingFromNothing(target, {twin.panel}), 0);
         }
     }
 }
@@ -202,10 +199,7 @@ TEST(PanelRendererPulseTests, ChildrenChangingBesideAPulseComposeOverItsCopyAsAF
             }
         (void)renderer.Render({live.panel}, target, 1);
         if (renderer.LastStats().Restored > 0) ++restoredFrames;
-        Surface full(kSize, kSize);
-        PanelRenderer fresh;
-        (void)fresh.Render({twin.panel}, full, 1);
-        EXPECT_EQ(DifferingPixels(target, full), 0);
+        EXPECT_EQ(DifferingFromNothing(target, {twin.panel}), 0);
     }
     // Most frames compose over the copy: the one after each change among them.
     EXPECT_GE(restoredFrames, 8);
@@ -284,11 +278,7 @@ struct SteppedRun
     float walkedOpacity = 1; // the dot's at the last frame that walked
     [[nodiscard]] int DiffersFromFresh() const
     {
-        const int size = static_cast<int>(kSize * scale);
-        Surface full(size, size);
-        PanelRenderer fresh;
-        (void)fresh.Render(Panels(twin, twinCover), full, scale);
-        return DifferingPixels(*target, full);
+        return DifferingFromNothing(*target, Panels(twin, twinCover), scale);
     }
 };
 
@@ -639,10 +629,7 @@ TEST(PanelRendererPulseTests, APulseOfTheStyleEngineComposesOverItsCopyWithoutAW
             ++stepsOnly;
         stepped += renderer.LastStats().Stepped > 0 ? 1 : 0;
         if (frame % 10 == 0) {
-            Surface full(390, 844);
-            PanelRenderer fresh;
-            (void)fresh.Render({twin.panel}, full, 1);
-            ASSERT_EQ(DifferingPixels(target, full), 0);
+            ASSERT_EQ(DifferingFromNothing(target, {twin.panel}), 0);
         }
     }
     // The steps out of opacity 1 and back to it are walked (the dot is opaque then), as are the
