@@ -171,7 +171,7 @@ std::optional<std::string>
 GameContext::BalanceFigureFor(const std::optional<Platform::Decimal>& balance) const
 {
     if (!balance) return std::string(Feel::Money::kNoFigure);
-    if (!TrustsBalance()) return std::nullopt;
+    if (!ShowsBalance()) return std::nullopt;
     return Amounts().BalanceFigure(*balance);
 }
 

@@ -122,6 +122,9 @@ struct GameContext
     [[nodiscard]] bool MayPlay() const { return !DemandSession || DemandSession(); }
     [[nodiscard]] bool OnDemo() const { return Demo && Demo->IsActive(); }
     [[nodiscard]] bool TrustsBalance() const { return !BalanceTrusted || BalanceTrusted(); }
+    // Whether a balance learned now may be shown: while balances are trusted, and always in demo
+    // play, whose credits come over REST and stay true while the realtime link is down.
+    [[nodiscard]] bool ShowsBalance() const { return OnDemo() || TrustsBalance(); }
     // The clock's realtime in seconds (0 with none).
     [[nodiscard]] double Now() const;
     // The feedback, silent when the context has none.
@@ -132,8 +135,8 @@ struct GameContext
     // balance figures, its currency's symbol. Read at each call, so a copy taken now follows the
     // demo view as it turns on and off.
     [[nodiscard]] Feel::AmountTexts Amounts() const;
-    // What the balance figure reads for a balance: a dash while it is unknown, its figure while
-    // balances are trusted, none (the figure stays as the trust watch left it) while they are not.
+    // What the balance figure reads for a balance: a dash while it is unknown, its figure while it
+    // may be shown (ShowsBalance), none (the figure stays as the trust watch left it) otherwise.
     [[nodiscard]] std::optional<std::string>
     BalanceFigureFor(const std::optional<Platform::Decimal>& balance) const;
     // The clients and session the provably-fair entry and sheet read through.

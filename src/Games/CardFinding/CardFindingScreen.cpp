@@ -214,7 +214,7 @@ void CardFindingScreen::Render()
     Enable("picks-clear", !finding && (reviewing || !_picks.empty()));
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
-    else if (_context.TrustsBalance())
+    else if (_context.ShowsBalance())
         SetText("slip-hint", _context.Amounts().BalanceLine(*_balance));
 }
 

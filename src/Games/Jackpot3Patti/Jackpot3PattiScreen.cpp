@@ -243,7 +243,7 @@ void Jackpot3PattiScreen::RenderSlip()
     _slip->SetBalance(_balance);
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
-    else if (_context.TrustsBalance())
+    else if (_context.ShowsBalance())
         SetText("slip-hint", _context.Amounts().BalanceLine(*_balance));
     _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), _context.Amounts().Amount(_stake));
     const bool dealing = _flow.Busy();
@@ -457,7 +457,7 @@ void Jackpot3PattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
         RenderSlip();
         return;
     }
-    if (_context.TrustsBalance()) SetText("slip-hint", _context.Amounts().BalanceLine(*balance));
+    if (_context.ShowsBalance()) SetText("slip-hint", _context.Amounts().BalanceLine(*balance));
 }
 
 void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)

@@ -227,7 +227,7 @@ void SlotsLanternScreen::ApplyBalance(const std::optional<Decimal>& balance)
     _balance = balance;
     if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
         SetText("balance-amount", *figure);
-    if (_context.TrustsBalance()) SetText("slip-hint", _context.Amounts().BalanceLine(balance));
+    if (_context.ShowsBalance()) SetText("slip-hint", _context.Amounts().BalanceLine(balance));
     if (_slip) _slip->SetBalance(_balance);
 }
 

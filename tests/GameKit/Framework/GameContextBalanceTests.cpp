@@ -1,10 +1,13 @@
 // The balance figure every instant table shows: an unknown balance is never a zero, and a balance
-// learned while the link is down leaves the figure as the trust watch set it.
+// learned while the link is down leaves the figure as the trust watch set it, except in demo play,
+// whose credits come over REST and stay true without the link.
+#include "FakeDemoView.h"
 #include "GameKit/Framework/GameContext.h"
 #include "Platform/Core/Decimal.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,18 +21,26 @@ TEST(GameContextBalance, TheFigureForABalanceFollowsWhetherItIsKnownAndTrusted)
         const char* name;
         std::optional<Platform::Decimal> balance;
         bool trusted;
+        bool demo;
         std::optional<std::string> figure;
     };
     const Case cases[] = {
-        {"unknown and trusted", std::nullopt, true, "\u2014"},
-        {"unknown while the link is down", std::nullopt, false, "\u2014"},
-        {"known and trusted", Platform::Decimal(1250), true, std::string()},
-        {"zero and trusted", Platform::Decimal(0), true, std::string()},
-        {"known while the link is down", Platform::Decimal(1250), false, std::nullopt},
+        {"unknown and trusted", std::nullopt, true, false, "\u2014"},
+        {"unknown while the link is down", std::nullopt, false, false, "\u2014"},
+        {"known and trusted", Platform::Decimal(1250), true, false, std::string()},
+        {"zero and trusted", Platform::Decimal(0), true, false, std::string()},
+        {"known while the link is down", Platform::Decimal(1250), false, false, std::nullopt},
+        // A spin settled just as the link went: its credits are shown, not the ones before it.
+        {"demo credits while the link is down", Platform::Decimal(2080), false, true, std::string()},
+        {"unknown demo credits while the link is down", std::nullopt, false, true, "\u2014"},
+        {"demo credits and trusted", Platform::Decimal(2080), true, true, std::string()},
     };
     for (const Case& c : cases) {
         GameContext context = GameContext::Offline();
         context.BalanceTrusted = [trusted = c.trusted] { return trusted; };
+        auto demo = std::make_shared<Testing::FakeDemoView>();
+        demo->Active = c.demo;
+        context.Demo = demo;
         const std::optional<std::string> figure = context.BalanceFigureFor(c.balance);
         ASSERT_EQ(figure.has_value(), c.figure.has_value()) << c.name;
         if (!figure) continue;

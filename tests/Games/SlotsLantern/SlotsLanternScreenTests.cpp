@@ -6,6 +6,7 @@
 #include "SlotsLanternTestWorld.h"
 
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/SlotsLantern/SlotsReel.h"
 #include "Games/SlotsLantern/SlotsRulesPanel.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -469,6 +470,24 @@ TEST_F(LanternScreen, AResultWithoutABalanceLeavesTheBalanceAsItWas)
     KnowBalance("500.0000");
     Play(Spun({1, 2, 3}, "0", "0", {}, ""));
     EXPECT_EQ(screen->Balance(), Decimal(500));
+}
+
+// Practice credits come over REST: a spin settled as the realtime link drops shows its credits in
+// the header and the slip, not the figure from before the spin.
+TEST_F(LanternScreen, InDemoPlayASpinSettledWhileTheLinkIsDownShowsItsCredits)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(2170);
+    context.Demo = demo;
+    bool trusted = true;
+    context.BalanceTrusted = [&trusted] { return trusted; };
+    Open();
+    ASSERT_EQ(Text("balance-amount"), context.Amounts().BalanceFigure(Decimal(2170)));
+    trusted = false;
+    SpinTo(Spun({1, 2, 3}, "0", "0", {}, "2080.0000"));
+    EXPECT_EQ(screen->Balance(), Decimal(2080));
+    EXPECT_EQ(Text("balance-amount"), context.Amounts().BalanceFigure(Decimal(2080)));
+    EXPECT_EQ(Text("slip-hint"), context.Amounts().BalanceLine(Decimal(2080)));
 }
 
 TEST_F(LanternScreen, TheSocialRailShowsSixWinsWithAPayout)
