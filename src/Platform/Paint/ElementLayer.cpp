@@ -34,6 +34,8 @@ constexpr float kMovingPhaseStep = 0.25f;
 // motion it glides rather than being drawn again at every quarter pixel; smaller ones (sparks)
 // share their quarter-pixel rasters.
 constexpr float kGlideMinArea = 64.0f * 64.0f;
+// Device px a frame from which a glide lands on whole pixels instead of a fraction.
+constexpr float kWholeGlideMinStep = 4.0f;
 
 cairo_matrix_t ToCairo(const Ui::Transform2D& t)
 {
@@ -388,11 +390,18 @@ bool ElementLayer::Glide(Ui::Vec2 origin, const Ui::Rect& full, const Ui::Rect& 
     const Ui::Rect reach{kept.X - kEdgePad, kept.Y - kEdgePad, kept.Width + 2 * kEdgePad,
                          kept.Height + 2 * kEdgePad};
     if (!Covers(reach, full.Intersection(screen))) return false;
+    ++_version; // the same pixels at another fraction: composed again
+    _approximate = true;
+    // A fast move (a reel's tape cruising) lands on the nearest whole pixel: the step hides the
+    // fraction, and the raster is copied unfiltered, ink box only, instead of sampled bilinearly.
+    if (std::max(std::abs(origin.X - _origin.X), std::abs(origin.Y - _origin.Y)) >= kWholeGlideMinStep) {
+        _deviceBound = {std::round(topLeft.X), std::round(topLeft.Y), kept.Width, kept.Height};
+        _mode = Mode::PixelAligned;
+        return true;
+    }
     _blitTransform = Ui::Transform2D::Translation(topLeft.X, topLeft.Y);
     _deviceBound = RoundOut(kept).Intersection(screen);
     _mode = Mode::Gliding;
-    _approximate = true;
-    ++_version; // the same pixels at another fraction: composed again
     return true;
 }
 

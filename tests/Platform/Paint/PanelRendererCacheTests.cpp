@@ -616,5 +616,46 @@ TEST(PanelRendererMotionTests, CostlyRastersInMotionGlideOnTheirRasterAndAreDraw
     }
 }
 
+// A fast move (a reel's tape cruising several pixels a frame) lands on whole pixels: each frame
+// shows the raster first drawn, copied unfiltered at the nearest whole-pixel shift, and once
+// still it is drawn exactly where it lies.
+TEST(PanelRendererMotionTests, AFastMoveLandsItsRasterOnWholePixelsUnfiltered)
+{
+    constexpr int kFrames = 6;
+    constexpr float kStepY = 4.3f;
+    CachedScene t;
+    Ui::Element* mover = t.b;
+    const Ui::Rect start = mover->Layout();
+    const auto moveTo = [&](int frame) {
+        mover->SetLayout(
+            {start.X + 0.2f, start.Y + kStepY * static_cast<float>(frame), start.Width, start.Height});
+        return t.Render();
+    };
+    (void)moveTo(1);
+    ASSERT_EQ(t.renderer.LastStats().Rasterized, 1) << "a single move draws it where it lands";
+    Surface first(100, 100);
+    std::memcpy(first.Data(), t.target.Data(), static_cast<std::size_t>(t.target.Stride()) * 100);
+    const int paintsBefore = t.paints;
+    for (int frame = 2; frame <= kFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(moveTo(frame).IsEmpty());
+        EXPECT_EQ(t.renderer.LastStats().Rasterized, 0);
+        const int dy = static_cast<int>(std::lround(kStepY * static_cast<float>(frame - 1)));
+        const Ui::Rect box = mover->WorldBound();
+        int differing = 0;
+        for (int y = static_cast<int>(box.Y) - 1; y <= static_cast<int>(box.Bottom()) + 1; ++y)
+            for (int x = static_cast<int>(box.X) - 1; x <= static_cast<int>(box.Right()) + 1; ++x)
+                if (t.target.PixelAt(x, y) != first.PixelAt(x, y - dy)) ++differing;
+        EXPECT_EQ(differing, 0) << "the first raster, shifted by " << dy << " whole pixels";
+    }
+    EXPECT_EQ(t.paints, paintsBefore) << "moving never runs a paint callback again";
+
+    (void)t.Render();
+    EXPECT_EQ(t.renderer.LastStats().Rasterized, 1) << "still: drawn again at its exact place";
+    EXPECT_TRUE(t.Render().IsEmpty());
+    const Surface full = t.FullRender();
+    EXPECT_EQ(DifferingPixels(full, t.target), 0);
+}
+
 } // namespace
 } // namespace Platform::Paint
