@@ -37,6 +37,7 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
 {
     if (!hosts.Stage || !hosts.Cabinet) return;
     Unmount();
+    _together = false;
     _backdrop = std::make_shared<SlotsWorldBackdrop>(world, "sl-screen__world");
     _backdrop->SetPhase(PhaseOf(BackdropBeat));
     hosts.Stage->Insert(0, _backdrop);
@@ -81,6 +82,7 @@ void SlotsCabinet::Advance(float dt)
 
 void SlotsCabinet::Charge()
 {
+    if (_together) Rephase(false);
     if (_backdrop) _backdrop->Charge();
     if (_frame) _frame->Charge();
     if (_night) _night->Charge();
@@ -95,6 +97,20 @@ void SlotsCabinet::Flare(Client::Feel::HeatTier tier)
     if (_night) _night->Flare(tier);
     if (_shell) _shell->Flare(tier);
     if (_marquee) _marquee->Flare(tier);
+    if (tier == Client::Feel::HeatTier::Mid || tier == Client::Feel::HeatTier::High ||
+        tier == Client::Feel::HeatTier::Max)
+        Rephase(true);
+}
+
+void SlotsCabinet::Rephase(bool together)
+{
+    _together = together;
+    const auto first = [together](int beat) { return PhaseOf(together ? 0 : beat); };
+    if (_backdrop) _backdrop->SetPhase(first(BackdropBeat));
+    if (_night) _night->SetPhase(first(NightBeat));
+    if (_frame) _frame->SetPhase(first(FrameBeat));
+    if (_shell) _shell->SetPhase(first(ShellBeat));
+    if (_marquee) _marquee->SetPhase(first(MarqueeBeat));
 }
 
 void SlotsCabinet::SetAnimated(bool animated)

@@ -51,7 +51,9 @@ public:
     // shell's glows, the marquee sign and the world frame cost the most, so each has a beat of its
     // own: the backdrop shares the marquee's, the night band the frame's, and the shell's is its
     // own alone. Beat b's first repaint falls in the middle of its third of the period, so
-    // frame-time jitter does not move a layer into another's frame.
+    // frame-time jitter does not move a layer into another's frame. A win's flare puts them all on
+    // the first beat until the next charge: the celebration's wash then lies over the whole stage,
+    // and each beat recomposes what lies beneath it, once a period instead of three times.
     static constexpr int Beats = 3;
     static constexpr int BackdropBeat = 0, MarqueeBeat = 0, FrameBeat = 1, NightBeat = 1, ShellBeat = 2;
     [[nodiscard]] static float PhaseOf(int beat)
@@ -75,7 +77,8 @@ public:
     void Advance(float dt);
     // A spin armed: backdrop, frame, night band, shell and marquee sign.
     void Charge();
-    // A paying spin's heat tier, in the order of Charge.
+    // A paying spin's heat tier, in the order of Charge; Mid, High and Max put every lit layer on
+    // one beat until the next Charge.
     void Flare(Client::Feel::HeatTier tier);
     // Off under reduced motion.
     void SetAnimated(bool animated);
@@ -90,6 +93,10 @@ public:
     [[nodiscard]] SlotsMarqueeSign* Marquee() const { return _marquee.get(); }
 
 private:
+    // Every lit layer on the first beat, or each on its own, from now.
+    void Rephase(bool together);
+
+    bool _together = false;
     std::shared_ptr<SlotsWorldBackdrop> _backdrop;
     std::shared_ptr<SlotsWorldFrame> _frame;
     std::shared_ptr<SlotsNightBand> _night;

@@ -178,7 +178,11 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
         EXPECT_FALSE(clock->Animated);
 }
 
-TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecondAndShowAWinThere)
+// While a spin charges the cabinet, each lit layer repaints on a beat of its own; a win's flare
+// puts them all on one beat (the celebration's wash lies over the whole stage, and each beat
+// recomposes beneath it), and the next spin's charge parts them again. Either way each repaints
+// twenty times a second, and none in the frame of the call.
+TEST(SlotsCabinetTest, TheLitLayersRepaintOnTheirOwnBeatsWhileChargedAndTogetherWhileAWinFlares)
 {
     CabinetWorld w;
     SlotsCabinet cabinet;
@@ -195,39 +199,85 @@ TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecondAnd
         {"night", cabinet.NightBand(), SlotsCabinet::NightBeat},
         {"marquee", cabinet.Marquee(), SlotsCabinet::MarqueeBeat},
         {"shell", cabinet.Shell(), SlotsCabinet::ShellBeat}};
-    for (const auto& layer : layers)
-        layer.Paints->ClearRepaintDirty();
-    // A win flaring (the shell runs too): no layer draws it in the frame of the win; each does at
-    // its beat.
-    cabinet.Charge();
-    cabinet.Flare(HeatTier::Max);
-    for (const auto& layer : layers)
-        EXPECT_FALSE(layer.Paints->IsRepaintDirty()) << layer.Name;
-    std::vector<int> repaints(layers.size(), 0);
-    for (int frame = 0; frame < 60; ++frame) {
-        cabinet.Advance(1.0f / 60.0f);
-        std::vector<std::string> drawn;
-        for (size_t i = 0; i < layers.size(); ++i) {
-            if (!layers[i].Paints->IsRepaintDirty()) continue;
-            layers[i].Paints->ClearRepaintDirty();
-            drawn.emplace_back(layers[i].Name);
-            ++repaints[i];
-            EXPECT_EQ(frame % SlotsCabinet::Beats, layers[i].Beat) << layers[i].Name << " frame " << frame;
+    // A second of frames: which layers repaint in each.
+    const auto second = [&] {
+        std::vector<std::vector<std::string>> frames;
+        for (int frame = 0; frame < 60; ++frame) {
+            cabinet.Advance(1.0f / 60.0f);
+            std::vector<std::string> drawn;
+            for (const Layer& layer : layers) {
+                if (!layer.Paints->IsRepaintDirty()) continue;
+                layer.Paints->ClearRepaintDirty();
+                drawn.emplace_back(layer.Name);
+            }
+            frames.push_back(std::move(drawn));
         }
-        // The costliest in a win never share a frame: the shell, the marquee sign and the frame.
+        return frames;
+    };
+    const auto clean = [&] {
+        for (const Layer& layer : layers)
+            layer.Paints->ClearRepaintDirty();
+    };
+    const auto untouched = [&](const char* when) {
+        for (const Layer& layer : layers)
+            EXPECT_FALSE(layer.Paints->IsRepaintDirty()) << layer.Name << " " << when;
+    };
+    const auto repaints = [&](const std::vector<std::vector<std::string>>& frames, const char* name) {
+        int count = 0;
+        for (const auto& drawn : frames)
+            count += static_cast<int>(std::count(drawn.begin(), drawn.end(), name));
+        return count;
+    };
+
+    clean();
+    cabinet.Charge();
+    untouched("in the frame of the charge");
+    const auto charged = second();
+    for (std::size_t f = 0; f < charged.size(); ++f) {
+        const auto& drawn = charged[f];
+        for (const std::string& name : drawn) {
+            const auto layer =
+                std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.Name == name; });
+            EXPECT_EQ(static_cast<int>(f) % SlotsCabinet::Beats, layer->Beat) << name << " frame " << f;
+        }
+        // The shell, the marquee sign and the frame never share a frame.
         const auto has = [&drawn](const char* name) {
             return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
         };
-        EXPECT_LE(int{has("shell")} + int{has("marquee")} + int{has("frame")}, 1) << "frame " << frame;
-        if (has("shell")) {
-            EXPECT_EQ(drawn.size(), 1u) << "frame " << frame;
-        }
-        // Every frame of a period draws something, so none draws more than two layers.
-        EXPECT_FALSE(drawn.empty()) << "frame " << frame;
-        EXPECT_LE(drawn.size(), 2u) << "frame " << frame;
+        EXPECT_LE(int{has("shell")} + int{has("marquee")} + int{has("frame")}, 1) << "frame " << f;
     }
-    for (size_t i = 0; i < layers.size(); ++i)
-        EXPECT_EQ(repaints[i], 20) << layers[i].Name;
+    // The shell repaints only while the charge fades; the ambient layers all along.
+    for (const Layer& layer : layers)
+        if (layer.Paints != cabinet.Shell()) {
+            EXPECT_EQ(repaints(charged, layer.Name), 20) << layer.Name;
+        }
+    EXPECT_GT(repaints(charged, "shell"), 0);
+
+    clean();
+    cabinet.Flare(HeatTier::Max);
+    untouched("in the frame of the flare");
+    const auto flaring = second();
+    int together = 0;
+    for (std::size_t f = 0; f < flaring.size(); ++f) {
+        const auto& drawn = flaring[f];
+        if (drawn.empty()) continue;
+        ++together;
+        EXPECT_EQ(drawn.size(), layers.size()) << "every layer in one frame: frame " << f;
+        EXPECT_EQ(static_cast<int>(f) % SlotsCabinet::Beats, 0) << "frame " << f;
+    }
+    EXPECT_EQ(together, 20);
+
+    // The next spin parts them again.
+    clean();
+    cabinet.Charge();
+    untouched("in the frame of the next charge");
+    const auto again = second();
+    for (std::size_t f = 0; f < again.size(); ++f)
+        EXPECT_LE(again[f].size(), 2u) << "frame " << f;
+    for (const Layer& layer : layers)
+        if (layer.Paints != cabinet.Shell()) {
+            EXPECT_EQ(repaints(again, layer.Name), 20) << layer.Name;
+        }
 }
 
 } // namespace
