@@ -37,20 +37,19 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
 {
     if (!hosts.Stage || !hosts.Cabinet) return;
     Unmount();
-    _together = false;
     _backdrop = std::make_shared<SlotsWorldBackdrop>(world, "sl-screen__world");
-    _backdrop->SetPhase(PhaseOf(BackdropBeat));
+    _backdrop->SetPhase(BeatPhase);
     hosts.Stage->Insert(0, _backdrop);
     if (hosts.Night) {
         _night = std::make_shared<SlotsNightBand>("sl-screen__night-art");
-        _night->SetPhase(PhaseOf(NightBeat));
+        _night->SetPhase(BeatPhase);
         hosts.Night->Insert(0, _night);
     }
     _frame = std::make_shared<SlotsWorldFrame>(world, hosts.Cabinet, "sl-screen__frame");
-    _frame->SetPhase(PhaseOf(FrameBeat));
+    _frame->SetPhase(BeatPhase);
     hosts.Stage->Add(_frame);
     _shell = std::make_shared<SlotsCabinetShell>(world, hosts.Cabinet, "sl-screen__cabinet-shell");
-    _shell->SetPhase(PhaseOf(ShellBeat));
+    _shell->SetPhase(BeatPhase);
     hosts.Cabinet->Insert(0, _shell);
     if (hosts.Reels) {
         _drum = std::make_shared<SlotsDrumGlass>(hosts.Reels, "sl-screen__drum");
@@ -60,7 +59,7 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
     hosts.Cabinet->Add(_glass);
     if (hosts.Marquee) {
         _marquee = std::make_shared<SlotsMarqueeSign>(world, hosts.Marquee, "sl-screen__marquee-sign");
-        _marquee->SetPhase(PhaseOf(MarqueeBeat));
+        _marquee->SetPhase(BeatPhase);
         hosts.Marquee->Insert(0, _marquee);
     }
     (void)SlotsControlGloss::On(hosts.SpinButton, CtaGloss);
@@ -82,7 +81,6 @@ void SlotsCabinet::Advance(float dt)
 
 void SlotsCabinet::Charge()
 {
-    if (_together) Rephase(false);
     if (_backdrop) _backdrop->Charge();
     if (_frame) _frame->Charge();
     if (_night) _night->Charge();
@@ -97,20 +95,6 @@ void SlotsCabinet::Flare(Client::Feel::HeatTier tier)
     if (_night) _night->Flare(tier);
     if (_shell) _shell->Flare(tier);
     if (_marquee) _marquee->Flare(tier);
-    if (tier == Client::Feel::HeatTier::Mid || tier == Client::Feel::HeatTier::High ||
-        tier == Client::Feel::HeatTier::Max)
-        Rephase(true);
-}
-
-void SlotsCabinet::Rephase(bool together)
-{
-    _together = together;
-    const auto first = [together](int beat) { return PhaseOf(together ? 0 : beat); };
-    if (_backdrop) _backdrop->SetPhase(first(BackdropBeat));
-    if (_night) _night->SetPhase(first(NightBeat));
-    if (_frame) _frame->SetPhase(first(FrameBeat));
-    if (_shell) _shell->SetPhase(first(ShellBeat));
-    if (_marquee) _marquee->SetPhase(first(MarqueeBeat));
 }
 
 void SlotsCabinet::SetAnimated(bool animated)

@@ -47,19 +47,12 @@ class SlotsCabinet
 public:
     static constexpr const char* CtaGloss = "sl-screen__gloss sl-screen__gloss--cta";
     static constexpr const char* ControlGloss = "sl-screen__gloss sl-screen__gloss--control";
-    // The lit layers repaint on beats of one period (three 60 fps frames). While a win flares the
-    // shell's glows, the marquee sign and the world frame cost the most, so each has a beat of its
-    // own: the backdrop shares the marquee's, the night band the frame's, and the shell's is its
-    // own alone. Beat b's first repaint falls in the middle of its third of the period, so
-    // frame-time jitter does not move a layer into another's frame. A win's flare puts them all on
-    // the first beat until the next charge: the celebration's wash then lies over the whole stage,
-    // and each beat recomposes what lies beneath it, once a period instead of three times.
-    static constexpr int Beats = 3;
-    static constexpr int BackdropBeat = 0, MarqueeBeat = 0, FrameBeat = 1, NightBeat = 1, ShellBeat = 2;
-    [[nodiscard]] static float PhaseOf(int beat)
-    {
-        return SlotsLitClock::RepaintEvery * (static_cast<float>(beat) + 0.5f) / static_cast<float>(Beats);
-    }
+    // The lit layers repaint together, on one beat of a period (three 60 fps frames) falling in
+    // the middle of its first frame, so frame-time jitter does not move it; a charge or a flare
+    // shows at that beat, never in the frame of the tap or the win. A lit layer's repaint
+    // recomposes much of the stage round and over the turning reels: one frame in three carries
+    // all of it and the other two the reels alone.
+    static constexpr float BeatPhase = SlotsLitClock::RepaintEvery / 6.0f;
 
     SlotsCabinet() = default;
     SlotsCabinet(const SlotsCabinet&) = delete;
@@ -77,8 +70,7 @@ public:
     void Advance(float dt);
     // A spin armed: backdrop, frame, night band, shell and marquee sign.
     void Charge();
-    // A paying spin's heat tier, in the order of Charge; Mid, High and Max put every lit layer on
-    // one beat until the next Charge.
+    // A paying spin's heat tier, in the order of Charge.
     void Flare(Client::Feel::HeatTier tier);
     // Off under reduced motion.
     void SetAnimated(bool animated);
@@ -93,10 +85,6 @@ public:
     [[nodiscard]] SlotsMarqueeSign* Marquee() const { return _marquee.get(); }
 
 private:
-    // Every lit layer on the first beat, or each on its own, from now.
-    void Rephase(bool together);
-
-    bool _together = false;
     std::shared_ptr<SlotsWorldBackdrop> _backdrop;
     std::shared_ptr<SlotsWorldFrame> _frame;
     std::shared_ptr<SlotsNightBand> _night;

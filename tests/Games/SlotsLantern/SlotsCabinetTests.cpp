@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,106 +180,66 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
         EXPECT_FALSE(clock->Animated);
 }
 
-// While a spin charges the cabinet, each lit layer repaints on a beat of its own; a win's flare
-// puts them all on one beat (the celebration's wash lies over the whole stage, and each beat
-// recomposes beneath it), and the next spin's charge parts them again. Either way each repaints
-// twenty times a second, and none in the frame of the call.
-TEST(SlotsCabinetTest, TheLitLayersRepaintOnTheirOwnBeatsWhileChargedAndTogetherWhileAWinFlares)
+// The lit layers repaint together on one beat, twenty times a second, and show a spin's charge
+// and a win's flare there, never in the frame of the call.
+TEST(SlotsCabinetTest, TheLitLayersRepaintTogetherOnOneBeatAndShowAChargeOrAFlareThere)
 {
     CabinetWorld w;
     SlotsCabinet cabinet;
     cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
-    struct Layer
-    {
-        const char* Name;
-        Element* Paints;
-        int Beat;
+    const std::vector<std::pair<const char*, Element*>> layers{
+        {"backdrop", &cabinet.Backdrop()->Layer(SceneLayer::Over)},
+        {"frame", cabinet.Frame()},
+        {"night", cabinet.NightBand()},
+        {"marquee", cabinet.Marquee()},
+        {"shell", cabinet.Shell()}};
+    const auto clean = [&] {
+        for (const auto& [name, paints] : layers)
+            paints->ClearRepaintDirty();
     };
-    const std::vector<Layer> layers{
-        {"backdrop", &cabinet.Backdrop()->Layer(SceneLayer::Over), SlotsCabinet::BackdropBeat},
-        {"frame", cabinet.Frame(), SlotsCabinet::FrameBeat},
-        {"night", cabinet.NightBand(), SlotsCabinet::NightBeat},
-        {"marquee", cabinet.Marquee(), SlotsCabinet::MarqueeBeat},
-        {"shell", cabinet.Shell(), SlotsCabinet::ShellBeat}};
-    // A second of frames: which layers repaint in each.
-    const auto second = [&] {
-        std::vector<std::vector<std::string>> frames;
+    struct Case
+    {
+        const char* Why;
+        std::function<void()> Call;
+        // The shell repaints only while a charge or flare fades: a charge fades within the second,
+        // a flare (the win's, still lit at the next spin) over two.
+        bool ShellAllAlong;
+    };
+    const Case cases[] = {
+        {"a spin charging", [&] { cabinet.Charge(); }, false},
+        {"a win flaring", [&] { cabinet.Flare(HeatTier::Max); }, true},
+        {"the next spin", [&] { cabinet.Charge(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        clean();
+        c.Call();
+        for (const auto& [name, paints] : layers)
+            EXPECT_FALSE(paints->IsRepaintDirty()) << name << " in the frame of the call";
+        std::map<std::string, int> repaints;
         for (int frame = 0; frame < 60; ++frame) {
             cabinet.Advance(1.0f / 60.0f);
             std::vector<std::string> drawn;
-            for (const Layer& layer : layers) {
-                if (!layer.Paints->IsRepaintDirty()) continue;
-                layer.Paints->ClearRepaintDirty();
-                drawn.emplace_back(layer.Name);
+            for (const auto& [name, paints] : layers) {
+                if (!paints->IsRepaintDirty()) continue;
+                paints->ClearRepaintDirty();
+                drawn.emplace_back(name);
+                ++repaints[name];
             }
-            frames.push_back(std::move(drawn));
+            if (drawn.empty()) continue;
+            EXPECT_EQ(frame % 3, 0) << "frame " << frame;
+            // Every ambient layer in the beat's frame, the shell with them while it runs.
+            EXPECT_GE(drawn.size(), layers.size() - 1) << "frame " << frame;
         }
-        return frames;
-    };
-    const auto clean = [&] {
-        for (const Layer& layer : layers)
-            layer.Paints->ClearRepaintDirty();
-    };
-    const auto untouched = [&](const char* when) {
-        for (const Layer& layer : layers)
-            EXPECT_FALSE(layer.Paints->IsRepaintDirty()) << layer.Name << " " << when;
-    };
-    const auto repaints = [&](const std::vector<std::vector<std::string>>& frames, const char* name) {
-        int count = 0;
-        for (const auto& drawn : frames)
-            count += static_cast<int>(std::count(drawn.begin(), drawn.end(), name));
-        return count;
-    };
-
-    clean();
-    cabinet.Charge();
-    untouched("in the frame of the charge");
-    const auto charged = second();
-    for (std::size_t f = 0; f < charged.size(); ++f) {
-        const auto& drawn = charged[f];
-        for (const std::string& name : drawn) {
-            const auto layer =
-                std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.Name == name; });
-            EXPECT_EQ(static_cast<int>(f) % SlotsCabinet::Beats, layer->Beat) << name << " frame " << f;
+        for (const auto& [name, paints] : layers) {
+            if (paints == cabinet.Shell() && !c.ShellAllAlong) {
+                EXPECT_GT(repaints[name], 0) << name;
+                EXPECT_LT(repaints[name], 20) << name;
+            } else {
+                EXPECT_EQ(repaints[name], 20) << name;
+            }
         }
-        // The shell, the marquee sign and the frame never share a frame.
-        const auto has = [&drawn](const char* name) {
-            return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
-        };
-        EXPECT_LE(int{has("shell")} + int{has("marquee")} + int{has("frame")}, 1) << "frame " << f;
     }
-    // The shell repaints only while the charge fades; the ambient layers all along.
-    for (const Layer& layer : layers)
-        if (layer.Paints != cabinet.Shell()) {
-            EXPECT_EQ(repaints(charged, layer.Name), 20) << layer.Name;
-        }
-    EXPECT_GT(repaints(charged, "shell"), 0);
-
-    clean();
-    cabinet.Flare(HeatTier::Max);
-    untouched("in the frame of the flare");
-    const auto flaring = second();
-    int together = 0;
-    for (std::size_t f = 0; f < flaring.size(); ++f) {
-        const auto& drawn = flaring[f];
-        if (drawn.empty()) continue;
-        ++together;
-        EXPECT_EQ(drawn.size(), layers.size()) << "every layer in one frame: frame " << f;
-        EXPECT_EQ(static_cast<int>(f) % SlotsCabinet::Beats, 0) << "frame " << f;
-    }
-    EXPECT_EQ(together, 20);
-
-    // The next spin parts them again.
-    clean();
-    cabinet.Charge();
-    untouched("in the frame of the next charge");
-    const auto again = second();
-    for (std::size_t f = 0; f < again.size(); ++f)
-        EXPECT_LE(again[f].size(), 2u) << "frame " << f;
-    for (const Layer& layer : layers)
-        if (layer.Paints != cabinet.Shell()) {
-            EXPECT_EQ(repaints(again, layer.Name), 20) << layer.Name;
-        }
 }
 
 } // namespace
