@@ -38,18 +38,14 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
     if (!hosts.Stage || !hosts.Cabinet) return;
     Unmount();
     _backdrop = std::make_shared<SlotsWorldBackdrop>(world, "sl-screen__world");
-    _backdrop->SetPhase(BeatPhase);
     hosts.Stage->Insert(0, _backdrop);
     if (hosts.Night) {
         _night = std::make_shared<SlotsNightBand>("sl-screen__night-art");
-        _night->SetPhase(BeatPhase);
         hosts.Night->Insert(0, _night);
     }
     _frame = std::make_shared<SlotsWorldFrame>(world, hosts.Cabinet, "sl-screen__frame");
-    _frame->SetPhase(BeatPhase);
     hosts.Stage->Add(_frame);
     _shell = std::make_shared<SlotsCabinetShell>(world, hosts.Cabinet, "sl-screen__cabinet-shell");
-    _shell->SetPhase(BeatPhase);
     hosts.Cabinet->Insert(0, _shell);
     if (hosts.Reels) {
         _drum = std::make_shared<SlotsDrumGlass>(hosts.Reels, "sl-screen__drum");
@@ -59,9 +55,9 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
     hosts.Cabinet->Add(_glass);
     if (hosts.Marquee) {
         _marquee = std::make_shared<SlotsMarqueeSign>(world, hosts.Marquee, "sl-screen__marquee-sign");
-        _marquee->SetPhase(BeatPhase);
         hosts.Marquee->Insert(0, _marquee);
     }
+    Rephase();
     (void)SlotsControlGloss::On(hosts.SpinButton, CtaGloss);
     for (auto* control : hosts.Controls)
         (void)SlotsControlGloss::On(control, ControlGloss);
@@ -79,8 +75,18 @@ void SlotsCabinet::Advance(float dt)
     if (_shell) _shell->Advance(dt);
 }
 
+void SlotsCabinet::Rephase()
+{
+    if (_backdrop) _backdrop->SetPhase(BeatPhase);
+    if (_frame) _frame->SetPhase(BeatPhase);
+    if (_night) _night->SetPhase(BeatPhase);
+    if (_shell) _shell->SetPhase(BeatPhase);
+    if (_marquee) _marquee->SetPhase(BeatPhase);
+}
+
 void SlotsCabinet::Charge()
 {
+    Rephase();
     if (_backdrop) _backdrop->Charge();
     if (_frame) _frame->Charge();
     if (_night) _night->Charge();
@@ -90,6 +96,7 @@ void SlotsCabinet::Charge()
 
 void SlotsCabinet::Flare(Client::Feel::HeatTier tier)
 {
+    Rephase();
     if (_backdrop) _backdrop->Flare(tier);
     if (_frame) _frame->Flare(tier);
     if (_night) _night->Flare(tier);

@@ -47,12 +47,12 @@ class SlotsCabinet
 public:
     static constexpr const char* CtaGloss = "sl-screen__gloss sl-screen__gloss--cta";
     static constexpr const char* ControlGloss = "sl-screen__gloss sl-screen__gloss--control";
-    // The lit layers repaint together, on one beat of a period (three 60 fps frames) falling in
-    // the middle of its first frame, so frame-time jitter does not move it; a charge or a flare
-    // shows at that beat, never in the frame of the tap or the win. A lit layer's repaint
-    // recomposes much of the stage round and over the turning reels: one frame in three carries
-    // all of it and the other two the reels alone.
-    static constexpr float BeatPhase = SlotsLitClock::RepaintEvery / 6.0f;
+    // The lit layers repaint together, on one beat of a period (three 60 fps frames). A spin's
+    // charge and a win's flare move the beat to half a period on, so it falls in neither the frame
+    // of the tap nor that of the win (each already a costly one) and shows them in the next. A lit
+    // layer's repaint recomposes much of the stage round and over the turning reels: one frame in
+    // three carries all of it and the other two the reels alone.
+    static constexpr float BeatPhase = SlotsLitClock::RepaintEvery / 2.0f;
 
     SlotsCabinet() = default;
     SlotsCabinet(const SlotsCabinet&) = delete;
@@ -68,9 +68,9 @@ public:
     // The lit layers, in the order the screens run them: backdrop, frame, night band, marquee
     // sign, shell.
     void Advance(float dt);
-    // A spin armed: backdrop, frame, night band, shell and marquee sign.
+    // A spin armed: backdrop, frame, night band, shell and marquee sign, shown at the next beat.
     void Charge();
-    // A paying spin's heat tier, in the order of Charge.
+    // A paying spin's heat tier, in the order of Charge, shown at the next beat.
     void Flare(Client::Feel::HeatTier tier);
     // Off under reduced motion.
     void SetAnimated(bool animated);
@@ -85,6 +85,9 @@ public:
     [[nodiscard]] SlotsMarqueeSign* Marquee() const { return _marquee.get(); }
 
 private:
+    // Every lit layer's next repaint BeatPhase from now.
+    void Rephase();
+
     std::shared_ptr<SlotsWorldBackdrop> _backdrop;
     std::shared_ptr<SlotsWorldFrame> _frame;
     std::shared_ptr<SlotsNightBand> _night;

@@ -181,7 +181,8 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
 }
 
 // The lit layers repaint together on one beat, twenty times a second, and show a spin's charge
-// and a win's flare there, never in the frame of the call.
+// and a win's flare at the beat after the frame of the call (the tap's or the win's, each a costly
+// frame already): frame 0 here is the one the call was made in.
 TEST(SlotsCabinetTest, TheLitLayersRepaintTogetherOnOneBeatAndShowAChargeOrAFlareThere)
 {
     CabinetWorld w;
@@ -227,7 +228,7 @@ TEST(SlotsCabinetTest, TheLitLayersRepaintTogetherOnOneBeatAndShowAChargeOrAFlar
                 ++repaints[name];
             }
             if (drawn.empty()) continue;
-            EXPECT_EQ(frame % 3, 0) << "frame " << frame;
+            EXPECT_EQ(frame % 3, 1) << "frame " << frame;
             // Every ambient layer in the beat's frame, the shell with them while it runs.
             EXPECT_GE(drawn.size(), layers.size() - 1) << "frame " << frame;
         }
