@@ -82,6 +82,9 @@ constexpr double kHiddenTurnedMinShare = 16;
 constexpr int kCoverMinHidden = 2;
 // An opaque part of a composed raster smaller than this is blended with the rest.
 constexpr float kOpaqueCopyMinArea = 64.0f * 64.0f;
+// The least share of a damaged area an opaque raster must cover to start its compose: the reels'
+// window, rounded, covers a hair under half of the stage a win's wash lies over.
+constexpr float kCoverMinShare = 0.4f;
 // Covers looked for in one damaged area: in it, then in the strips round the first one found.
 constexpr int kCoverSplits = 2;
 // The largest share of the screen beneath an element changing in place that is worth a copy: a
@@ -754,12 +757,21 @@ void PanelRenderer::ComposeArea(cairo_t* cr, const std::vector<std::shared_ptr<U
     for (const auto& panel : panels)
         if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
     _skipUntil = nullptr;
+    if (_stopAt) {
+        if (!_stopped) _stopMissed = true;
+        _stopped = false;
+    }
     cairo_restore(cr);
 }
 
 void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, uint64_t parentWalk,
                               std::vector<const Ui::Element*>& path, Cover& cover) const
 {
+    if (cover.Ended) return;
+    if (&element == _stopAt) {
+        cover.Ended = true;
+        return;
+    }
     const ElementLayer* layer = ShownLayer(element, parentWalk);
     // A faded subtree is composed through a group, and a scrolled one through its layer: what
     // lies under either shows through. A still scrolled layer without pixels is composed
@@ -778,7 +790,7 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
     // Worth its strips only when it hides two rasters or more. Under a rounded clip that does
     // not hold all of it (a carousel's window), the part between the corners is the cover.
     if (!opaque.IsEmpty() && hidden >= kCoverMinHidden &&
-        2 * opaque.Width * opaque.Height >= area.Width * area.Height) {
+        opaque.Width * opaque.Height >= kCoverMinShare * area.Width * area.Height) {
         Ui::Rect held = opaque;
         for (const Ui::Element* a : path) {
             const auto& clipper = static_cast<const ElementLayer&>(*a->PaintState->Cache);
@@ -786,7 +798,7 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
             if (style.Overflow == Ui::Overflow::Hidden && !held.IsEmpty())
                 held = HeldPart(clipper.DeviceTransform, style, a->LocalBound().Size(), held);
         }
-        if (!held.IsEmpty() && 2 * Area(held) >= Area(area)) {
+        if (!held.IsEmpty() && Area(held) >= kCoverMinShare * Area(area)) {
             cover.Element = &element;
             cover.Covered = held;
             cover.Path = path;
@@ -1628,6 +1640,10 @@ void PanelRenderer::ComposeOverCopy(cairo_t* cr, const std::vector<std::shared_p
     for (const auto& panel : panels)
         if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
     _skipUntil = nullptr;
+    if (_stopAt) {
+        if (!_stopped) _stopMissed = true;
+        _stopped = false;
+    }
     cairo_restore(cr);
 }
 
@@ -1729,18 +1745,25 @@ bool PanelRenderer::ComposeOverKept(cairo_t* cr, const std::vector<std::shared_p
             JoinInto(beneath, patch, [](const Ui::Rect& a, const Ui::Rect& b) { return a.Intersects(b); });
         }
         for (const Ui::Rect& patch : beneath) {
+            // From an opaque raster beneath the keeper where one covers most of the patch (the
+            // reels' window over the backdrop, under a win's wash over the whole stage).
             _stopAt = plan.Element.get();
             _stopped = false;
-            ComposeArea(cr, panels, patch, nullptr);
-            const bool reached = _stopped;
+            _stopMissed = false;
+            ComposeFromCover(cr, panels, patch, 0);
+            const bool reached = !_stopMissed;
             _stopAt = nullptr;
             _stopped = false;
+            _stopMissed = false;
             // Kept inside a raster composed whole (a flattened subtree): no copy of what lies
             // beneath it can be taken on the way, so the area is composed as it is.
             if (!reached) {
                 plan.Usable = false;
                 return false;
             }
+            // Copied in pieces round the cover, each reaching the keeper: the whole patch is in.
+            for (std::size_t i = 0; i < plan.Patches.size(); ++i)
+                if (plan.Patches[i].Intersection(patch) == plan.Patches[i]) plan.Done[i] = true;
         }
         for (const Ui::Rect& strip : StripsRound(area, inside))
             if (strip.Width > 0 && strip.Height > 0) ComposeFromCover(cr, panels, strip, 0);

@@ -245,15 +245,17 @@ private:
     // Clears each rect of todo in pixels (which hold area of the screen) and composes it again.
     static void RecomposeInto(cairo_surface_t* pixels, const Ui::Rect& area, const DamageRegion& todo,
                               const std::function<void(cairo_t*, const Ui::Rect&)>& compose);
-    // The last raster in compose order that covers at least half of `area` opaque, composed
-    // unfaded, on the pixel grid, outside any layer group, and whose clips on the way hold what
-    // it covers: everything composed before it there is hidden. `path`: the ancestors walked through.
+    // The last raster in compose order that covers at least 40 % of `area` opaque (before the
+    // keeper a compose stops at, when there is one), composed unfaded, on the pixel grid, outside
+    // any layer group, and whose clips on the way hold what it covers: everything composed before
+    // it there is hidden. `path`: the ancestors walked through.
     struct Cover
     {
         const Ui::Element* Element = nullptr;
         Ui::Rect Covered;
         std::vector<const Ui::Element*> Path; // its ancestors
         int Before = 0;                       // rasters composed in the area so far in the search
+        bool Ended = false;                   // the search reached the element it stops at
     };
     void FindCover(const Ui::Element& element, const Ui::Rect& area, uint64_t parentWalk,
                    std::vector<const Ui::Element*>& path, Cover& cover) const;
@@ -532,9 +534,11 @@ private:
         std::vector<bool> Done;        // ...and copied into it since
     };
     std::vector<KeeperPlan> _keeperPlans;
-    // A compose of what lies beneath a keeper stops as it reaches it.
+    // A compose of what lies beneath a keeper stops as it reaches it; each area composed so that
+    // does not reach it is noted. The search for a cover there ends at it too.
     const Ui::Element* _stopAt = nullptr;
     bool _stopped = false;
+    bool _stopMissed = false;
 };
 
 } // namespace Platform::Paint

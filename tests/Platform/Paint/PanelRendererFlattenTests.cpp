@@ -463,8 +463,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The underlay and the pulse: the ground is hidden.
         UnderlayCoverCase{"OpaqueTableHidesTheGround", {0, 0, 100, 100}, 1, {15, 15, 70, 70}, 2},
         UnderlayCoverCase{"TranslucentTableHidesNothing", {0, 0, 100, 100}, 0.9f, {15, 15, 70, 70}, 3},
-        // Its opaque part is under half the pulse: composed whole, the underlay copied in the middle.
-        UnderlayCoverCase{"PulseBeyondTheTable", {12, 12, 76, 76}, 1, {-12, -12, 100, 100}, 3}),
+        // Its opaque part is a third of the pulse: composed whole, the underlay copied in the middle.
+        UnderlayCoverCase{"PulseBeyondTheTable", {20, 20, 60, 60}, 1, {-20, -20, 100, 100}, 3}),
     TestNames::From(&UnderlayCoverCase::Name));
 
 // A still stack of three rasters over a pulse that changes beneath it every frame (a hub over its
