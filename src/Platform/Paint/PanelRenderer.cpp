@@ -1640,10 +1640,6 @@ void PanelRenderer::ComposeOverCopy(cairo_t* cr, const std::vector<std::shared_p
     for (const auto& panel : panels)
         if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
     _skipUntil = nullptr;
-    if (_stopAt) {
-        if (!_stopped) _stopMissed = true;
-        _stopped = false;
-    }
     cairo_restore(cr);
 }
 
