@@ -1744,16 +1744,12 @@ bool PanelRenderer::ComposeOverKept(cairo_t* cr, const std::vector<std::shared_p
             // From an opaque raster beneath the keeper where one covers most of the patch (the
             // reels' window over the backdrop, under a win's wash over the whole stage).
             _stopAt = plan.Element.get();
-            _stopped = false;
             _stopMissed = false;
             ComposeFromCover(cr, panels, patch, 0);
-            const bool reached = !_stopMissed;
             _stopAt = nullptr;
-            _stopped = false;
-            _stopMissed = false;
             // Kept inside a raster composed whole (a flattened subtree): no copy of what lies
             // beneath it can be taken on the way, so the area is composed as it is.
-            if (!reached) {
+            if (_stopMissed) {
                 plan.Usable = false;
                 return false;
             }

@@ -534,8 +534,9 @@ private:
         std::vector<bool> Done;        // ...and copied into it since
     };
     std::vector<KeeperPlan> _keeperPlans;
-    // A compose of what lies beneath a keeper stops as it reaches it; each area composed so that
-    // does not reach it is noted. The search for a cover there ends at it too.
+    // A compose of what lies beneath a keeper stops as it reaches it (each area compose clears
+    // the stop for the next), and notes when one did not reach it. The search for a cover there
+    // ends at it too.
     const Ui::Element* _stopAt = nullptr;
     bool _stopped = false;
     bool _stopMissed = false;

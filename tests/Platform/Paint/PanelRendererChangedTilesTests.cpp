@@ -82,10 +82,7 @@ TEST_P(PanelRendererChangedTilesTests, ARingDrawnAgainInPlaceDamagesOnlyWhatChan
             }
             (void)renderer.Render(live.scene.Panels(), target, 1);
             ASSERT_GE(renderer.LastStats().Rasterized, 1) << "the ring is drawn again, frame " << frame;
-            PanelRenderer fresh;
-            Surface full{static_cast<int>(kWidth), static_cast<int>(kHeight)};
-            (void)fresh.Render(twin.scene.Panels(), full, 1);
-            ASSERT_EQ(DifferingPixels(full, target), 0) << "frame " << frame;
+            ASSERT_EQ(DifferingFromNothing(target, twin.scene.Panels()), 0) << "frame " << frame;
             if (moving) continue;
             bool middleDamaged = false;
             for (const Ui::Rect& rect : renderer.LastDamageRects())
