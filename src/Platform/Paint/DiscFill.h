@@ -9,9 +9,11 @@
 
 namespace Platform::Paint {
 
-// Large filled discs of one colour about one centre (a room glow's stacked rings), filled straight
-// into the target image in one pass. Cairo composes a fill through pixman once per device row, so
-// seven translucent discs some 900 px across cost 4-7 ms in row calls. Here each row is cut where
+// Translucent filled discs of one colour about one centre (a room glow's stacked rings, a lamp, a
+// bloom's ring), filled straight into the target image in one pass. Cairo composes a fill through
+// pixman once per device row, so seven translucent discs some 900 px across cost 4-7 ms in row
+// calls, and a small one pays for the path's flattening and scan conversion: 5-15 us each, which
+// a marquee's chasing lamps and blooms pay a hundred times a beat. Here each row is cut where
 // a disc's edge is: between the cuts every pixel takes the same run of blends (the colour under
 // each disc that covers it, with pixman's rounding: the same pixels as Cairo's), and the pixels an
 // edge crosses are covered as Cairo's scan converter covers them, in 15 sub-rows measured exactly
@@ -20,8 +22,8 @@ namespace Platform::Paint {
 class DiscFill
 {
 public:
-    // Smaller discs (device px) are left to Cairo: its row calls are few there.
-    static constexpr double MinRadius = 24;
+    // Smaller discs (device px), a speck or two of a pixel, are left to Cairo.
+    static constexpr double MinRadius = 2;
     // Sub-rows per device row, as Cairo's scan converter samples them.
     static constexpr int SubRows = 15;
     // The most discs one pass fills; a longer run is filled a pass per this many.

@@ -1,8 +1,8 @@
-// Large discs of one colour about one centre (a glow's stacked rings) filled in one pass come out
-// as Cairo's own fills of them: the same pixels inside and outside every edge, and the pixels an
-// edge crosses within 7 percent of Cairo's coverage of its flattened arc (2 of 255 for a glow);
-// over clear or painted pixels, partly off the image, under a scale; and what it cannot fill so
-// (an opaque disc among them) is left to Cairo.
+// Translucent discs of one colour about one centre (a glow's stacked rings, a lamp, a bloom)
+// filled in one pass come out as Cairo's own fills of them: the same pixels inside and outside
+// every edge, and the pixels an edge crosses within 7 percent of Cairo's coverage of its flattened
+// arc (2 of 255 for a glow); over clear or painted pixels, partly off the image, under a scale,
+// down to a speck; and what it cannot fill so (an opaque disc among them) is left to Cairo.
 
 #include "Platform/Paint/DiscFill.h"
 #include "Platform/Paint/DrawListRasterizer.h"
@@ -151,7 +151,7 @@ TEST_P(DiscFillMatchesCairo, InsideAndOutsideEveryEdgeAndCloseAtTheEdges)
     }
     const Difference d = Compare(fast.get(), cairo.get(), row.Discs, row.Scale, row.Shift);
     EXPECT_EQ(d.FarFromEdge, 0) << row.Why << ": a pixel no edge crosses differs";
-    EXPECT_LE(d.Largest, row.Tolerance) << row.Why;
+    EXPECT_LE(d.Largest, row.Tolerance) << row.Why << " largest " << d.Largest;
 }
 
 // The glow of a full balloon: seven rings 0.164 R apart, 5.5 percent each.
@@ -177,7 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0},
                  2},
         FillCase{"a glow under a scale and a shift", Glow({60, 50}, 40, kGlow), true, 2, {30.5f, 21}, 2},
-        FillCase{"a half-clear disc", {{{150.5f, 200.25f}, 90, Color{1, 1, 1, 0.5f}}}, true, 1, {0, 0}, 12}),
+        FillCase{"a half-clear disc", {{{150.5f, 200.25f}, 90, Color{1, 1, 1, 0.5f}}}, true, 1, {0, 0}, 12},
+        FillCase{"a lamp's bloom, three small rings",
+                 {{{100.3f, 60.7f}, 14.5f, Color{1, 0.8f, 0.3f, 0.16f}},
+                  {{100.3f, 60.7f}, 9.7f, Color{1, 0.8f, 0.3f, 0.16f}},
+                  {{100.3f, 60.7f}, 4.8f, Color{1, 0.8f, 0.3f, 0.16f}}},
+                 true,
+                 1,
+                 {0, 0},
+                 4},
+        FillCase{"a small half-clear lamp",
+                 {{{300.6f, 250.1f}, 5.5f, Color{1, 0.9f, 0.6f, 0.5f}}},
+                 false,
+                 1,
+                 {0, 0},
+                 9},
+        FillCase{"a speck at the smallest size",
+                 {{{40.5f, 300.5f}, 2.0f, Color{1, 1, 1, 0.6f}}},
+                 true,
+                 1,
+                 {0, 0},
+                 11}),
     [](const ::testing::TestParamInfo<FillCase>& test) {
         std::string name;
         for (const char* c = test.param.Why; *c != '\0'; ++c)
@@ -224,7 +244,7 @@ const auto kPlain = [](cairo_t*) {};
 INSTANTIATE_TEST_SUITE_P(
     Table, DiscFillLeavesToCairo,
     ::testing::Values(
-        LeftCase{"a disc under the smallest size", kPlain, {{{100, 100}, 20, kGlow}}},
+        LeftCase{"a disc under the smallest size", kPlain, {{{100, 100}, 1.8f, kGlow}}},
         LeftCase{"an opaque disc", kPlain, {{{200.5f, 180.25f}, 120, Color{0.2f, 0.7f, 0.4f, 1}}}},
         LeftCase{"a turned context", [](cairo_t* cr) { cairo_rotate(cr, 0.2); }, Glow({200, 150}, 60, kGlow)},
         LeftCase{"a stretched context", [](cairo_t* cr) { cairo_scale(cr, 1, 1.5); },
