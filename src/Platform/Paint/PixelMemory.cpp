@@ -1,5 +1,6 @@
 #include "Platform/Paint/PixelMemory.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -7,6 +8,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace Platform::Paint {
@@ -18,6 +23,22 @@ struct Block
     unsigned char* Data = nullptr;
     std::size_t Bytes = 0;
 };
+
+// Maps a fresh block's pages in one call: faulted one by one as the first draw or copy touches
+// them, a screen-sized layer spent a millisecond and more in the kernel. Where the system cannot
+// (before Linux 5.14), the pages fault in as they are touched, as before.
+void Prefault(unsigned char* data, std::size_t bytes)
+{
+#if defined(MADV_POPULATE_WRITE)
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const auto page = start & ~(pageBytes - 1);
+    (void)madvise(reinterpret_cast<void*>(page), bytes + (start - page), MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 
 class KeptBlocks
 {
@@ -132,6 +153,7 @@ cairo_surface_t* PixelMemory::NewImage(int width, int height)
         // A fresh mapping is zero already.
         data = static_cast<unsigned char*>(std::calloc(capacity, 1));
         if (data == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (capacity >= kPrefaultBytes) Prefault(data, capacity);
     }
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);

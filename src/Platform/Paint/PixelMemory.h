@@ -35,6 +35,9 @@ public:
     // per 4 KiB on first touch, and a layer redrawn every frame at one size paid that for its whole raster.
     // The buffer goes back for reuse when the surface's last reference goes. Any thread.
     [[nodiscard]] static cairo_surface_t* NewImage(int width, int height);
+    // A fresh buffer of at least this many bytes (a 256 x 256 raster) has its pages mapped when it
+    // is made rather than one fault at a time as it is first drawn into.
+    static constexpr std::size_t kPrefaultBytes = 256 * 1024;
     // Freed buffers kept for reuse: at most this many bytes, the oldest dropped first.
     static constexpr std::size_t kKeptBytesMax = 16 * 1024 * 1024;
     [[nodiscard]] static std::size_t KeptBytes();

@@ -7,13 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace Platform::Paint {
@@ -191,6 +197,46 @@ TEST(PixelMemory, SizesWithoutPixelsKeepNothing)
     }
     EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
 }
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+// How many of the pages under [data, data + bytes) are in memory.
+std::size_t ResidentPages(const unsigned char* data, std::size_t bytes, std::size_t& pages)
+{
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data) & ~(pageBytes - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(data) + bytes;
+    pages = (end - start + pageBytes - 1) / pageBytes;
+    std::vector<unsigned char> in(pages);
+    if (mincore(reinterpret_cast<void*>(start), end - start, in.data()) != 0) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// A fresh screen-sized layer comes with its pages mapped, so its first draw faults none of them in.
+TEST(PixelMemory, AFreshLargeImageHasItsPagesMapped)
+{
+    // The system must be able to map a range's pages at once (Linux 5.14 and later).
+    void* probe = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    const bool populates = madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
+    munmap(probe, 4096);
+    if (!populates) GTEST_SKIP() << "no MADV_POPULATE_WRITE here";
+    ASSERT_TRUE(PixelMemory::KeepLargeBlocksOutOfHeap());
+    // No kept buffer is handed out: each image below takes a fresh mapping.
+    PixelMemory::GiveBackFreePages();
+    for (const auto& [width, height] : {std::pair{720, 1051}, std::pair{300, 300}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        cairo_surface_t* s = PixelMemory::NewImage(width, height);
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        const std::size_t bytes =
+            static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * static_cast<std::size_t>(height);
+        std::size_t pages = 0;
+        EXPECT_EQ(ResidentPages(cairo_image_surface_get_data(s), bytes, pages), pages);
+        cairo_surface_destroy(s);
+    }
+    PixelMemory::GiveBackFreePages();
+}
+#endif
 
 } // namespace
 } // namespace Platform::Paint
