@@ -3,7 +3,8 @@
 
 import { Server } from 'socket.io';
 import { registerBench } from '../bench.js';
-import { registerArena, registerSeats } from './tables.js';
+import { registerArena } from './arena.js';
+import { registerSeats } from './seats.js';
 import { registerRt } from './rt.js';
 import { Silence } from './silence.js';
 
