@@ -58,8 +58,9 @@ public:
     // answers none; a view with an arena sets the state from whether it carries a session.
     [[nodiscard]] Platform::Task<std::optional<Models::PersonalArenaView>>
     ResyncAsync(std::optional<int64_t> arenaId = std::nullopt, Platform::CancellationToken token = {});
-    // Leaves with the payout (zero when none is sent). The playing state ends however the call
-    // ends, before the caller sees the outcome.
+    // Leaves with the payout (zero when none is sent). An accepted answer ends the playing state
+    // before the caller sees it; a failed leave (refused, unanswered, cut off, cancelled) keeps
+    // the session, so the next reconnect still re-reads it.
     [[nodiscard]] Platform::Task<Models::Money> LeaveAsync(Platform::CancellationToken token = {});
     // Follows an arena ("arena.watch"); success adds it to the watched arenas, a refusal removes it.
     [[nodiscard]] Platform::Task<std::optional<Models::PublicArenaView>>

@@ -39,15 +39,10 @@ Task<JsonValue> PresenceCalls::LeaveAsync(std::shared_ptr<SocketClient> client, 
                                           std::string eventName, ChannelPresence& presence,
                                           CancellationToken token)
 {
-    JsonValue data;
-    try {
-        data = co_await CallReply::CallAsync(std::move(client), std::move(ns), std::move(eventName),
-                                             JsonValue::Object(), token);
-    } catch (...) {
-        // The local place is forgotten even when the server never answered.
-        presence.Leave();
-        throw;
-    }
+    // A refusal, a time-out, a dropped link or a cancellation throws past this and keeps the
+    // place: the server may still hold it, and the next reconnect re-reads it.
+    JsonValue data = co_await CallReply::CallAsync(std::move(client), std::move(ns), std::move(eventName),
+                                                   JsonValue::Object(), token);
     presence.Leave();
     co_return data;
 }

@@ -44,8 +44,9 @@ public:
                 std::string idKey, std::optional<int64_t> id, std::string notFound, ChannelPresence& presence,
                 Platform::CancellationToken token);
 
-    // Leaves the place and answers the data; the presence is left however the call ends, before
-    // the caller sees the outcome.
+    // Leaves the place and answers the data. Any accepted answer leaves the presence before the
+    // caller sees it (one that says nothing was left too: the server holds no place for us); a
+    // failed call (refused, unanswered, cut off, cancelled) throws and keeps it.
     [[nodiscard]] static Platform::Task<JsonValue> LeaveAsync(std::shared_ptr<SocketClient> client,
                                                               std::string ns, std::string eventName,
                                                               ChannelPresence& presence,

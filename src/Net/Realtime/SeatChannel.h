@@ -55,8 +55,10 @@ public:
     // unseats the channel and answers none; a view with a table seats it there.
     [[nodiscard]] Platform::Task<std::optional<Models::PersonalTableView>>
     ResyncAsync(std::optional<int64_t> tableId = std::nullopt, Platform::CancellationToken token = {});
-    // Leaves the seat ("seat.leave") and answers the reply's "left". The channel is unseated
-    // however the call ends, before the caller sees the outcome.
+    // Leaves the seat ("seat.leave") and answers the reply's "left". An accepted answer unseats
+    // the channel before the caller sees it, "left" false too (the server holds no seat for us).
+    // A failed leave (refused, unanswered, cut off, cancelled) keeps the seat, so the next
+    // reconnect still re-reads it.
     [[nodiscard]] Platform::Task<bool> LeaveAsync(Platform::CancellationToken token = {});
     // Follows a table as a spectator ("table.watch"); success adds it to the watched tables,
     // a refusal removes it.

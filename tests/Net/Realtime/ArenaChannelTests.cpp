@@ -180,38 +180,69 @@ INSTANTIATE_TEST_SUITE_P(
                         {R"({"arenaId":8})"}}),
     TestNames::From(&ArenaResyncCase::Name));
 
-TEST_F(ArenaChannelTest, LeavingAnswersThePayoutAndEndsPlayingHoweverItEnds)
+struct ArenaLeaveCase
 {
-    struct Row
-    {
-        const char* Name;
-        std::optional<const char*> Reply;
-        const char* Payout;
+    const char* Name;
+    CallEnd End;
+    // The answer, when the call is answered.
+    const char* Reply;
+    // The answered payout, or none when the call fails.
+    const char* Payout;
+    // The failure's code, when the call fails.
+    const char* FailureCode;
+    // Only a session the server paid out is forgotten.
+    bool Kept;
+};
+
+void PrintTo(const ArenaLeaveCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class ArenaChannelLeaveTest : public ArenaChannelTest, public ::testing::WithParamInterface<ArenaLeaveCase>
+{
+};
+
+TEST_P(ArenaChannelLeaveTest, PlayingEndsOnlyWhenTheServerPaidOutAndAReconnectResyncsAKeptSession)
+{
+    const ArenaLeaveCase& row = GetParam();
+    Join(kInArena8);
+    responder = [&row](const PeerCall& call) -> std::optional<std::string> {
+        if (call.Name == "arena.resync") return std::string(kInArena8);
+        if (call.Name == "arena.leave" && row.End == CallEnd::Answered) return std::string(row.Reply);
+        return std::nullopt;
     };
-    const Row rows[] = {
-        {"a payout", R"({"ok":true,"data":{"payout":"12.5000"}})", "12.5000"},
-        {"no payout", R"({"ok":true,"data":{}})", "0"},
-        {"refused", R"({"ok":false,"error":"not_playing"})", nullptr},
-        {"no answer", std::nullopt, nullptr},
-    };
-    for (const Row& row : rows) {
-        Join(kInArena8);
-        responder = row.Reply ? AnswerCalls({{"arena.leave", *row.Reply}}) : Responder();
-        const Task<Models::Money> leave = arena->LeaveAsync();
-        loop.Advance(fields.AckTimeoutMs);
-        ASSERT_TRUE(leave.IsCompleted()) << row.Name;
-        if (row.Payout != nullptr) {
-            ASSERT_TRUE(leave.IsCompletedSuccessfully()) << row.Name;
-            EXPECT_EQ(leave.Result().ToString(),
-                      Models::Money::FromJson(JsonValue::Str(row.Payout)).ToString())
-                << row.Name;
-        } else {
-            EXPECT_TRUE(leave.IsFaulted()) << row.Name;
-        }
-        EXPECT_TRUE(ResyncsOnReconnect().empty()) << row.Name << ": no longer playing";
+
+    Platform::CancellationTokenSource cancel;
+    const Task<Models::Money> leave = arena->LeaveAsync(cancel.Token());
+    EndCall(row.End, cancel);
+    ASSERT_TRUE(leave.IsCompleted());
+    if (row.Payout != nullptr) {
+        ASSERT_TRUE(leave.IsCompletedSuccessfully());
+        EXPECT_EQ(leave.Result().ToString(), Models::Money::FromJson(JsonValue::Str(row.Payout)).ToString());
+    } else {
+        EXPECT_EQ(ApiFailureOf(leave).Code(), row.FailureCode);
     }
+    EXPECT_EQ(PayloadsOf("arena.leave"), (Strings{"{}"}));
+
+    const ScriptedWebSocket& next = row.End == CallEnd::LinkDropped ? *current : Reconnect();
+    EXPECT_EQ(PayloadsOf("arena.resync", &next), row.Kept ? Strings{R"({"arenaId":8})"} : Strings{});
+    EXPECT_EQ(resynced, row.Kept ? std::vector<int64_t>{8} : std::vector<int64_t>{});
     EXPECT_EQ(client->PendingAckCount(), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ArenaChannelLeaveTest,
+    ::testing::Values(
+        ArenaLeaveCase{"a_payout", CallEnd::Answered, R"({"ok":true,"data":{"payout":"12.5000"}})", "12.5000",
+                       nullptr, false},
+        ArenaLeaveCase{"no_payout", CallEnd::Answered, R"({"ok":true,"data":{}})", "0", nullptr, false},
+        ArenaLeaveCase{"refused", CallEnd::Answered, R"({"ok":false,"error":"server_busy"})", nullptr,
+                       "server_busy", true},
+        ArenaLeaveCase{"no_answer", CallEnd::Unanswered, nullptr, nullptr, "timeout", true},
+        ArenaLeaveCase{"link_dropped", CallEnd::LinkDropped, nullptr, nullptr, "socket_disconnected", true},
+        ArenaLeaveCase{"cancelled", CallEnd::Cancelled, nullptr, nullptr, "cancelled", true}),
+    TestNames::From(&ArenaLeaveCase::Name));
 
 TEST_F(ArenaChannelTest, PushedEventsAreRaisedInOrderWithTheirRecords)
 {

@@ -10,6 +10,7 @@
 #include "Net/Realtime/SocketClientTestSupport.h"
 #include "Net/Realtime/SocketIoPacket.h"
 #include "Net/Realtime/SocketIoProtocol.h"
+#include "Platform/Async/CancellationTokenSource.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,19 @@ template <typename T> ApiException ApiFailureOf(const Platform::Task<T>& task)
     }
     return *failure;
 }
+
+// How an acknowledged call the test started comes to its end.
+enum class CallEnd
+{
+    // The responder answers it.
+    Answered,
+    // Nobody answers: the acknowledgement times out.
+    Unanswered,
+    // The link goes down while the call waits, and comes back.
+    LinkDropped,
+    // The caller's token is cancelled while the call waits.
+    Cancelled,
+};
 
 // The answer's JSON for an acknowledged call, or none to leave it unanswered.
 using Responder = std::function<std::optional<std::string>(const PeerCall&)>;
@@ -81,6 +95,27 @@ protected:
         loop.Advance(kFirstHighMs);
         current = &next;
         return next;
+    }
+
+    // Brings a call that was started with cancel's token to the end given; a dropped link is
+    // connected again (and restored) before this returns, any other end keeps the connection.
+    void EndCall(CallEnd end, Platform::CancellationTokenSource& cancel)
+    {
+        switch (end) {
+        case CallEnd::Answered:
+            loop.RunUntilIdle();
+            break;
+        case CallEnd::Unanswered:
+            loop.Advance(fields.AckTimeoutMs);
+            break;
+        case CallEnd::LinkDropped:
+            (void)Reconnect();
+            break;
+        case CallEnd::Cancelled:
+            cancel.Cancel();
+            loop.RunUntilIdle();
+            break;
+        }
     }
 
     // Answers one acknowledged call; an empty text answers with no argument at all.

@@ -176,40 +176,78 @@ INSTANTIATE_TEST_SUITE_P(
                    42}),
     TestNames::From(&ResyncCase::Name));
 
-TEST_F(SeatChannelTest, LeavingForgetsTheSeatHoweverTheCallEnds)
+struct LeaveCase
 {
-    struct Row
-    {
-        const char* Name;
-        // None: the server never answers.
-        std::optional<const char*> Reply;
-        ApiErrorCode Failure;
-        bool Left;
+    const char* Name;
+    CallEnd End;
+    // The answer, when the call is answered.
+    const char* Reply;
+    // The answered "left", or none when the call fails.
+    std::optional<bool> Left;
+    // The failure's code, when the call fails.
+    const char* FailureCode;
+    // Only a seat the server says it no longer holds is forgotten.
+    bool Kept;
+};
+
+void PrintTo(const LeaveCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class SeatChannelLeaveTest : public SeatChannelTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(SeatChannelLeaveTest, TheSeatIsForgottenOnlyWhenTheServerAnsweredAndAReconnectResyncsAKeptOne)
+{
+    const LeaveCase& row = GetParam();
+    SeatWith(kSeatedAt42);
+    std::vector<int32_t> resynced;
+    const Platform::Subscription onResynced = seats->Resynced.Subscribe(
+        [&](const PersonalTableView& view) { resynced.push_back(view.Table ? view.Table->Version : -1); });
+    responder = [&row](const PeerCall& call) -> std::optional<std::string> {
+        if (call.Name == "seat.resync") return R"({"ok":true,"data":{"table":{"tableId":42,"version":9}}})";
+        if (call.Name == "seat.leave" && row.End == CallEnd::Answered) return std::string(row.Reply);
+        return std::nullopt;
     };
-    const Row rows[] = {
-        {"left", R"({"ok":true,"data":{"left":true}})", ApiErrorCode::Unknown, true},
-        {"not left", R"({"ok":true,"data":{}})", ApiErrorCode::Unknown, false},
-        {"refused", R"({"ok":false,"error":"not_seated"})", ApiErrorCode::Unknown, false},
-        {"no answer", std::nullopt, ApiErrorCode::Timeout, false},
-    };
-    for (const Row& row : rows) {
-        SeatWith(kSeatedAt42);
-        ASSERT_TRUE(seats->IsSeated()) << row.Name;
-        responder = row.Reply ? AnswerCalls({{"seat.leave", *row.Reply}}) : Responder();
-        const Task<bool> leave = seats->LeaveAsync();
-        loop.Advance(fields.AckTimeoutMs);
-        ASSERT_TRUE(leave.IsCompleted()) << row.Name;
-        if (leave.IsCompletedSuccessfully()) {
-            EXPECT_EQ(leave.Result(), row.Left) << row.Name;
-        } else {
-            EXPECT_EQ(ApiFailureOf(leave).ErrorCode(), row.Failure) << row.Name;
-        }
-        EXPECT_FALSE(seats->IsSeated()) << row.Name;
-        EXPECT_EQ(seats->SeatedTableId(), 0) << row.Name;
+
+    Platform::CancellationTokenSource cancel;
+    const Task<bool> leave = seats->LeaveAsync(cancel.Token());
+    EndCall(row.End, cancel);
+    ASSERT_TRUE(leave.IsCompleted());
+    if (row.Left) {
+        ASSERT_TRUE(leave.IsCompletedSuccessfully());
+        EXPECT_EQ(leave.Result(), *row.Left);
+    } else {
+        EXPECT_EQ(ApiFailureOf(leave).Code(), row.FailureCode);
     }
-    EXPECT_EQ(PayloadsOf("seat.leave"), Strings(std::size(rows), "{}"));
+    EXPECT_EQ(seats->IsSeated(), row.Kept);
+    EXPECT_EQ(seats->SeatedTableId(), row.Kept ? 42 : 0);
+    EXPECT_EQ(PayloadsOf("seat.leave"), (Strings{"{}"}));
+
+    const ScriptedWebSocket& next = row.End == CallEnd::LinkDropped ? *current : Reconnect();
+    EXPECT_EQ(PayloadsOf("seat.resync", &next), row.Kept ? Strings{R"({"tableId":42})"} : Strings{});
+    EXPECT_EQ(resynced, row.Kept ? std::vector<int32_t>{9} : std::vector<int32_t>{});
+    EXPECT_EQ(seats->IsSeated(), row.Kept);
     EXPECT_EQ(client->PendingAckCount(), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SeatChannelLeaveTest,
+    ::testing::Values(
+        LeaveCase{"left", CallEnd::Answered, R"({"ok":true,"data":{"left":true}})", true, nullptr, false},
+        // The server holds no seat for us: nothing left to resync.
+        LeaveCase{"not_left", CallEnd::Answered, R"({"ok":true,"data":{"left":false}})", false, nullptr,
+                  false},
+        LeaveCase{"no_left_in_the_answer", CallEnd::Answered, R"({"ok":true,"data":{}})", false, nullptr,
+                  false},
+        LeaveCase{"refused", CallEnd::Answered, R"({"ok":false,"error":"table_busy"})", std::nullopt,
+                  "table_busy", true},
+        LeaveCase{"no_answer", CallEnd::Unanswered, nullptr, std::nullopt, "timeout", true},
+        LeaveCase{"link_dropped", CallEnd::LinkDropped, nullptr, std::nullopt, "socket_disconnected", true},
+        LeaveCase{"cancelled", CallEnd::Cancelled, nullptr, std::nullopt, "cancelled", true}),
+    TestNames::From(&LeaveCase::Name));
 
 TEST_F(SeatChannelTest, ATableCompletesTheSeatOnlyWhenItIsTheSeatedTable)
 {
