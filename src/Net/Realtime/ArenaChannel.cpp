@@ -119,8 +119,9 @@ Task<std::optional<PersonalArenaView>> ArenaChannel::ResyncAsync(std::optional<i
 Task<Models::Money> ArenaChannel::LeaveAsync(CancellationToken token)
 {
     const std::shared_ptr<ArenaChannel> self = shared_from_this();
-    const JsonValue data = co_await PresenceCalls::LeaveAsync(
-        _client.shared_from_this(), std::string(kNamespace), std::string(kLeave), _presence, token);
+    const JsonValue data = co_await PresenceCalls::LeaveAsync(_client.shared_from_this(),
+                                                              std::string(kNamespace), std::string(kLeave),
+                                                              std::string(kArenaNotFound), _presence, token);
     co_return Models::Money::FromJson(data["payout"]);
 }
 

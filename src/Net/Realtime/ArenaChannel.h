@@ -59,8 +59,8 @@ public:
     [[nodiscard]] Platform::Task<std::optional<Models::PersonalArenaView>>
     ResyncAsync(std::optional<int64_t> arenaId = std::nullopt, Platform::CancellationToken token = {});
     // Leaves with the payout (zero when none is sent). An accepted answer ends the playing state
-    // before the caller sees it; a failed leave (refused, unanswered, cut off, cancelled) keeps
-    // the session, so the next reconnect still re-reads it.
+    // before the caller sees it, and so does "arena_not_found", which is thrown; any other failure
+    // (refused, unanswered, cut off, cancelled) keeps the session for the next reconnect.
     [[nodiscard]] Platform::Task<Models::Money> LeaveAsync(Platform::CancellationToken token = {});
     // Follows an arena ("arena.watch"); success adds it to the watched arenas, a refusal removes it.
     [[nodiscard]] Platform::Task<std::optional<Models::PublicArenaView>>

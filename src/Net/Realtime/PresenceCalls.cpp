@@ -36,15 +36,21 @@ Task<std::optional<JsonValue>> PresenceCalls::ResyncAsync(std::shared_ptr<Socket
 }
 
 Task<JsonValue> PresenceCalls::LeaveAsync(std::shared_ptr<SocketClient> client, std::string ns,
-                                          std::string eventName, ChannelPresence& presence,
-                                          CancellationToken token)
+                                          std::string eventName, std::string notFound,
+                                          ChannelPresence& presence, CancellationToken token)
 {
-    // A refusal, a time-out, a dropped link or a cancellation throws past this and keeps the
-    // place: the server may still hold it, and the next reconnect re-reads it.
-    JsonValue data = co_await CallReply::CallAsync(std::move(client), std::move(ns), std::move(eventName),
-                                                   JsonValue::Object(), token);
-    presence.Leave();
-    co_return data;
+    // A time-out, a dropped link or a cancellation throws past this and keeps the place: the
+    // server may still hold it, and the next reconnect re-reads it.
+    const CallReply reply = co_await CallReply::SendAsync(std::move(client), std::move(ns), eventName,
+                                                          JsonValue::Object(), token);
+    if (reply.Ok()) {
+        presence.Leave();
+        co_return reply.Data();
+    }
+    // The server holds no such place (a restart, a session settled meanwhile): nothing is left to
+    // re-read, as when a resync hears it. Any other refusal keeps it.
+    if (reply.Error() == notFound) presence.Leave();
+    throw CallReply::AckException(eventName, reply.Json());
 }
 
 Task<JsonValue> PresenceCalls::WatchAsync(std::shared_ptr<SocketClient> client, std::string ns,

@@ -45,11 +45,12 @@ public:
                 Platform::CancellationToken token);
 
     // Leaves the place and answers the data. Any accepted answer leaves the presence before the
-    // caller sees it (one that says nothing was left too: the server holds no place for us); a
-    // failed call (refused, unanswered, cut off, cancelled) throws and keeps it.
+    // caller sees it (one that says nothing was left too: the server holds no place for us), and so
+    // does the refusal `notFound`, which is thrown; any other refusal, and a call unanswered, cut
+    // off or cancelled, throws and keeps it.
     [[nodiscard]] static Platform::Task<JsonValue> LeaveAsync(std::shared_ptr<SocketClient> client,
                                                               std::string ns, std::string eventName,
-                                                              ChannelPresence& presence,
+                                                              std::string notFound, ChannelPresence& presence,
                                                               Platform::CancellationToken token);
 
     // Watches the id (sent under idKey) and answers the data: success adds it to the watched

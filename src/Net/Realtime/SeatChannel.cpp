@@ -115,8 +115,9 @@ Task<std::optional<PersonalTableView>> SeatChannel::ResyncAsync(std::optional<in
 Task<bool> SeatChannel::LeaveAsync(CancellationToken token)
 {
     const std::shared_ptr<SeatChannel> self = shared_from_this();
-    const JsonValue data = co_await PresenceCalls::LeaveAsync(
-        _client.shared_from_this(), std::string(kNamespace), std::string(kLeave), _presence, token);
+    const JsonValue data = co_await PresenceCalls::LeaveAsync(_client.shared_from_this(),
+                                                              std::string(kNamespace), std::string(kLeave),
+                                                              std::string(kTableNotFound), _presence, token);
     co_return data["left"].AsBool(false);
 }
 

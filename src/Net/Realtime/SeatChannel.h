@@ -57,8 +57,8 @@ public:
     ResyncAsync(std::optional<int64_t> tableId = std::nullopt, Platform::CancellationToken token = {});
     // Leaves the seat ("seat.leave") and answers the reply's "left". An accepted answer unseats
     // the channel before the caller sees it, "left" false too (the server holds no seat for us).
-    // A failed leave (refused, unanswered, cut off, cancelled) keeps the seat, so the next
-    // reconnect still re-reads it.
+    // "table_not_found" unseats it too and is thrown. Any other failure (refused, unanswered, cut
+    // off, cancelled) keeps the seat, so the next reconnect still re-reads it.
     [[nodiscard]] Platform::Task<bool> LeaveAsync(Platform::CancellationToken token = {});
     // Follows a table as a spectator ("table.watch"); success adds it to the watched tables,
     // a refusal removes it.

@@ -239,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArenaLeaveCase{"no_payout", CallEnd::Answered, R"({"ok":true,"data":{}})", "0", nullptr, false},
         ArenaLeaveCase{"refused", CallEnd::Answered, R"({"ok":false,"error":"server_busy"})", nullptr,
                        "server_busy", true},
+        // Refused because the server holds no such session (settled meanwhile, or a restart).
+        ArenaLeaveCase{"no_such_arena", CallEnd::Answered, R"({"ok":false,"error":"arena_not_found"})",
+                       nullptr, "arena_not_found", false},
         ArenaLeaveCase{"no_answer", CallEnd::Unanswered, nullptr, nullptr, "timeout", true},
         ArenaLeaveCase{"link_dropped", CallEnd::LinkDropped, nullptr, nullptr, "socket_disconnected", true},
         ArenaLeaveCase{"cancelled", CallEnd::Cancelled, nullptr, nullptr, "cancelled", true}),

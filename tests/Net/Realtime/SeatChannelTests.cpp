@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         LeaveCase{"refused", CallEnd::Answered, R"({"ok":false,"error":"table_busy"})", std::nullopt,
                   "table_busy", true},
+        // Refused because the server holds no such seat (it restarted): nothing left to resync.
+        LeaveCase{"no_such_table", CallEnd::Answered, R"({"ok":false,"error":"table_not_found"})",
+                  std::nullopt, "table_not_found", false},
         LeaveCase{"no_answer", CallEnd::Unanswered, nullptr, std::nullopt, "timeout", true},
         LeaveCase{"link_dropped", CallEnd::LinkDropped, nullptr, std::nullopt, "socket_disconnected", true},
         LeaveCase{"cancelled", CallEnd::Cancelled, nullptr, std::nullopt, "cancelled", true}),
