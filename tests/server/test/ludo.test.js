@@ -145,8 +145,26 @@ describe('ludo turns', () => {
     { name: 'rolling twice', code: 'illegal_action', run: (h, d) => { ludo.roll(h, 0, d); ludo.roll(h, 0, d); } },
     { name: 'a token the die cannot move', code: 'illegal_action', run: (h, d) => { ludo.roll(h, 0, d); h.tokens[0][3] = 56; ludo.move(h, 0, 3); } },
     { name: 'a token that is not there', code: 'illegal_action', run: (h, d) => { ludo.roll(h, 0, d); ludo.move(h, 0, 7); } },
+    { name: 'a token index sent as text', code: 'illegal_action', run: (h, d) => { ludo.roll(h, 0, d); ludo.move(h, 0, '1'); } },
     { name: 'playing on after the end', code: 'invalid_state', run: (h, d) => { h.tokens[0] = [56, 56, 56, 55]; ludo.roll(h, 0, ludo.pinnedDice([1])); ludo.move(h, 0, 3); ludo.roll(h, 1, d); } },
   ];
+  const actions = [
+    { action: { type: 'roll' }, log: ['ludo.rolled'] },
+    { action: { type: 'move', token: 2 }, rolled: true, log: ['ludo.moved'] },
+    { action: { type: 'drop' }, code: 'illegal_action' },
+    { action: null, code: 'illegal_action' },
+    { action: { type: 'move' }, rolled: true, code: 'illegal_action' },
+  ];
+  for (const c of actions) {
+    it(`the seat action ${JSON.stringify(c.action)} ${c.code ? 'is refused' : 'plays'}`, () => {
+      const hand = ludo.newHand(4);
+      const dice = ludo.pinnedDice([6]);
+      if (c.rolled) ludo.act(hand, 0, { type: 'roll' }, dice);
+      if (c.code) assert.throws(() => ludo.act(hand, 0, c.action, dice), refusal(c.code));
+      else assert.deepEqual(types(ludo.act(hand, 0, c.action, dice).entries), c.log);
+    });
+  }
+
   for (const c of refusals) {
     it(`refuses ${c.name} (${c.code}) and leaves the hand as it was`, () => {
       const hand = ludo.newHand(4);
@@ -353,6 +371,11 @@ describe('ludo replay', () => {
     assert.deepEqual(detail.dice, played.log.filter((e) => e.type === 'ludo.rolled').map((e) => e.detail.die));
     assert.equal(detail.fairness.rolls, detail.dice.length);
     assert.deepEqual(detail.winners, ludo.winner(played.hand));
+  });
+
+  it('pinned dice give their faces and refuse a face off the die', () => {
+    assert.deepEqual(ludo.diceOf(ludo.pinnedDice([1, 2, 3, 4, 5, 6]), 6), [1, 2, 3, 4, 5, 6]);
+    for (const bad of [0, 7, 2.5, '6']) assert.throws(() => ludo.pinnedDice([3, bad]), RangeError, String(bad));
   });
 
   it('another table of the same seed rolls other dice', () => {

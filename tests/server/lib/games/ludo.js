@@ -10,6 +10,7 @@
 //                                    level's variant ("first" token home, or "all" tokens)
 //   legalMoves(hand, seat, die)      the moves, each {token, from, to, square, leavesYard,
 //                                    entersHomeColumn, reachesHome, safe, captures}
+//   act(hand, seat, action, dice)    a "seat.action" {"type":"roll"} or {"type":"move","token"}
 //   roll(hand, seat, dice)           -> {entries, turnEnded}
 //   move(hand, seat, token)          -> {entries, turnEnded}
 //   autoPlay(hand, seat, dice)       plays the rest of a timed-out or bot turn by `botChoice`
@@ -41,8 +42,11 @@ export const variantOf = (levelDef) => (levelDef?.variantNote === FIRST_HOME_NOT
 /** The table's die stream from its chain seed. */
 export const diceFor = (serverSeed, tableId) => roundStream(SLUG, tableId, serverSeed);
 
-/** A stream that gives the listed faces first (the test control's pinned dice), then `rest`. */
+/** A stream that gives the listed faces first (the test control's pinned dice), then `rest`.
+ *  A face that is not 1 to 6 is a RangeError, so a bad control never rolls a 0 or a 7. */
 export function pinnedDice(faces, rest = () => 0) {
+  const bad = faces.find((f) => !(Number.isInteger(f) && f >= 1 && f <= 6));
+  if (bad !== undefined) throw new RangeError(`a die face is 1 to 6, not ${JSON.stringify(bad)}`);
   return (i) => (i < faces.length ? (faces[i] - 1 + 0.5) / 6 : rest(i));
 }
 
@@ -58,6 +62,13 @@ const engineError = (call) => (...args) => {
 export const roll = engineError(rules.roll);
 export const move = engineError(rules.move);
 export const autoPlay = engineError(rules.autoPlay);
+
+/** A "seat.action" of a seated player: {"type": "roll"} or {"type": "move", "token": n}. */
+export function act(hand, seat, action, dice) {
+  if (action?.type === 'roll') return roll(hand, seat, dice);
+  if (action?.type === 'move') return move(hand, seat, action.token);
+  throw new ApiError(409, 'illegal_action', 'A Ludo action is a roll or a move.');
+}
 
 /** Replays a hand from its revealed seed and recorded choices. */
 export const replay = engineError(({ serverSeed, tableId }, seats, options, history) =>
