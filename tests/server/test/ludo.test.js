@@ -1,7 +1,11 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
+import { createHash, webcrypto } from 'node:crypto';
+
 import * as ludo from '../lib/games/ludo.js';
+import * as pageRules from '../public/fair/ludo.js';
+import { floatsOf, subtleHmac } from '../public/fair/stream.js';
 import { ApiError } from '../lib/errors.js';
 
 // A hand of `seats` seats with the given token rows (missing rows stay in the yard), on `turnSeat`
@@ -371,11 +375,25 @@ describe('ludo replay', () => {
     assert.deepEqual(detail.dice, played.log.filter((e) => e.type === 'ludo.rolled').map((e) => e.detail.die));
     assert.equal(detail.fairness.rolls, detail.dice.length);
     assert.deepEqual(detail.winners, ludo.winner(played.hand));
+    assert.deepEqual(detail.moves, played.hand.history.filter((h) => h.type === 'move').map(({ seatIndex, token }) => ({ seatIndex, token })));
+    assert.deepEqual({ ...detail.fairness, rolls: undefined }, {
+      algo: 'hmac-v1', clientSeed: 'ludo', nonce: 77, serverSeed: seed.serverSeed,
+      seedHash: createHash('sha256').update(seed.serverSeed).digest('hex'), chainIndex: null, rolls: undefined,
+    });
   });
 
   it('pinned dice give their faces and refuse a face off the die', () => {
     assert.deepEqual(ludo.diceOf(ludo.pinnedDice([1, 2, 3, 4, 5, 6]), 6), [1, 2, 3, 4, 5, 6]);
     for (const bad of [0, 7, 2.5, '6']) assert.throws(() => ludo.pinnedDice([3, bad]), RangeError, String(bad));
+  });
+
+  it("the verifier page's own modules replay it over WebCrypto", async () => {
+    const seed = { serverSeed: '12'.repeat(32), tableId: 9 };
+    const played = playOut(seed.serverSeed, seed.tableId, 3, { variant: 'first' });
+    const floats = await floatsOf(subtleHmac(webcrypto.subtle), seed.serverSeed, 'ludo', seed.tableId, played.hand.rolls);
+    const again = pageRules.replay((i) => floats[i], 3, { variant: 'first' }, played.hand.history);
+    assert.deepEqual(again.hand, played.hand);
+    assert.deepEqual(pageRules.diceOf((i) => floats[i], floats.length), ludo.resultDetail(played.hand, seed).dice);
   });
 
   it('another table of the same seed rolls other dice', () => {
