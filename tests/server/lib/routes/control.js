@@ -33,6 +33,7 @@ import { readScriptedStrikes } from '../games/roulettevolt.js';
 import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
 import { badScript as badJhandiMundaScript, readScriptedDice } from '../games/jhandimunda.js';
 import { SLOTS_SLUGS, isSlots, readSlotsScript } from '../games/slots.js';
+import { registerArenaControls } from './arenacontrol.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -51,6 +52,8 @@ export function registerControl(router, app) {
     router.get(pattern, Auth.None, handler);
     router.post(pattern, Auth.None, handler);
   };
+
+  registerArenaControls(router, app);
 
   any('/__control/status', () => {
     const rounds = {};

@@ -17,6 +17,7 @@ import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
+import { fishShot } from './fish.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -342,7 +343,8 @@ const mostFloats = (table, f) => Math.max(...Object.values(table).map(f));
 
 // ---- What the verifier page recomputes ----
 
-// kind: round (client seed = slug, nonce = round id) or instant; floats: how many the outcome reads.
+// kind: round (client seed = slug, nonce = round id), instant or arena (both the player's seed
+// pair and nonce); floats: how many the outcome reads.
 export const GAMES = {
   crash: { kind: 'round', name: 'Crash', floats: 1, outcome: (f) => ({ crashPoint: crashPointOfFloat(f(0)) }) },
   roulette: { kind: 'round', name: 'Roulette', floats: 1, outcome: rouletteSpin },
@@ -390,6 +392,9 @@ export const GAMES = {
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },
   pai_gow_poker: { kind: 'instant', name: 'Pai Gow Poker', floats: 52, outcome: paiGowDeal },
   jhandi_munda: { kind: 'instant', name: 'Jhandi Munda', floats: JHANDI_MUNDA_DICE, outcome: (f) => ({ dice: jhandiMundaDice(f) }) },
+  // One arena shot, drawn as an instant bet is: the player's seed pair and the nonce in the
+  // shot's "fairness".
+  fish_shooting: { kind: 'arena', name: 'Fish Shooting', floats: 1, outcome: (f) => fishShot(f) },
   ...Object.fromEntries(Object.values(SLOTS_MACHINES).map((m) => [m.slug, {
     kind: 'instant', name: m.slug === 'slots_lantern' ? 'Lantern Slots' : m.title, floats: slotsFloats(m), outcome: slotsSpin(m.slug),
   }])),

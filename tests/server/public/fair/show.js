@@ -155,6 +155,9 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
     case 'jhandi_munda':
       return [['Dice, in landing order', o.dice.join(' ')]];
+    case 'fish_shooting':
+      return [['Shot float', o.float.toFixed(10)], ...o.kills.map((k) => [
+        `${k.name} \u00d7${k.multiple} (kills below ${((10000 - o.edgeBps) / 10000 / k.multiple).toFixed(6)})`, k.killed ? 'killed' : 'missed'])];
     case 'slots_lantern':
     case 'slots_volt77':
     case 'slots_fruit_bazaar':
