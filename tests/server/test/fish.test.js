@@ -111,12 +111,11 @@ describe('a shot\'s price and refusals', () => {
       ['a fish another cannon killed', (s) => { s.arenas.kill(s.a, s.t, 3); return {}; }, 'claimed_elsewhere'],
       ['credit below the cost', (s) => { s.arenas.sessionOf(s.p.id).session.credit = money('0.2000'); return { power: 3 }; }, 'insufficient_credit'],
       ['a second shot within the cooldown', (s) => { s.fire({ targetId: s.spawn('clownfish').id }); return {}; }, 'too_fast'],
-      ['a payout over the level\'s cap on one shot', () => ({}), 'stake_too_large'],
+      ['a payout over the level\'s cap on one shot', () => ({}), 'stake_too_large', 'capped'],
     ];
-    for (const [name, arrange, reason] of cases) {
+    for (const [name, arrange, reason, level = 'low'] of cases) {
       const w = world({ levels: [...ARENA_LEVELS, ...capped] });
       const p = w.player();
-      const level = name.includes('cap') ? 'capped' : 'low';
       w.arenas.join(p, { gameSlug: 'fish_shooting', level });
       const a = w.arenaOf(p);
       const t = w.spawn(a, 'kraken', { lifeMs: 5000 });

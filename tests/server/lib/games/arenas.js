@@ -245,6 +245,8 @@ export class Arenas {
     }
   }
 
+  // FIXME: a shot that leaves less than one bullet settles "spent_out" only at the next beat (up
+  // to --spawn-ms later), not right after its answer.
   dueToEnd(a, s, now) {
     if (s.credit < money(a.def.bulletCost)) return 'spent_out';
     if (s.awaySince !== null && now - s.awaySince >= this.controls.graceMs) return 'disconnected';
