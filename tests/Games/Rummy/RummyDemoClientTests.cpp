@@ -177,6 +177,21 @@ TEST_F(RummyDemoClientTest, AReplyBecomesTheLiveClientsEventsInOrder)
     EXPECT_EQ(events->Take(), (Strings{"table 77", "notice Practice table.", "turn 0/4"}));
 }
 
+TEST_F(RummyDemoClientTest, AReReadAdoptsTheSessionsTableAndSaysSo)
+{
+    practice->ReplyJson(200, Marked(std::string(kInPlay77) + R"(,"seatIndex":1,"notice":"Practice table.")"));
+    rummy->Resync();
+    Run();
+    EXPECT_EQ(LastUrl(), std::string(kTables) + "?gameSlug=rummy");
+    // Only a join shows the notice.
+    EXPECT_EQ(events->Take(), (Strings{"table 77", "turn 0/4", "resynced 77"}));
+    EXPECT_EQ(rummy->SeatIndex(), 1);
+    practice->ReplyJson(200, Marked(kInPlay77));
+    rummy->Resync();
+    Run();
+    EXPECT_EQ(LastUrl(), std::string(kTables) + "/77");
+}
+
 TEST_F(RummyDemoClientTest, AMoveCarriesTheTurnOnlyOnceOneIsKnown)
 {
     JoinWith(R"("table":{"tableId":"t-1","state":"WAITING"})");

@@ -215,6 +215,30 @@ TEST_F(RummyLiveClientTest, AJoinReportsOnlyThroughItsCallback)
     EXPECT_EQ(callbacks.Joins[1].Message, "No seat.");
     EXPECT_FALSE(callbacks.Joins[1].Table);
     EXPECT_EQ(events->Take(), (Strings{"table 42"}));
+
+    // A guest is refused before anything is sent.
+    tokens->Clear();
+    rummy->Join("low", callbacks.OnJoin());
+    loop.RunUntilIdle();
+    ASSERT_EQ(callbacks.Joins.size(), 3U);
+    EXPECT_EQ(callbacks.Joins[2].Error, "unauthorized");
+    EXPECT_EQ(callbacks.Joins[2].Message, "Sign in to play.");
+    EXPECT_EQ(PayloadsOf("seat.join").size(), 2U);
+    EXPECT_TRUE(events->Take().empty());
+}
+
+TEST_F(RummyLiveClientTest, TheSeatReReadAfterAReconnectIsAdoptedAndAnnounced)
+{
+    SeatAt42();
+    responder =
+        AnswerCalls({{"seat.resync", R"({"ok":true,"data":{"table":{"tableId":42,"state":"IN_PROGRESS",
+        "turn":{"seatIndex":1,"turnNo":6}},"seatIndex":1,"you":{"you":{"hand":[{"id":1}]},"table":{},"opponents":[]}}})"}});
+    Reconnect();
+    EXPECT_EQ(events->Take(), (Strings{"disconnected", "connected", "table 42", "hand 1", "resynced 42"}));
+    EXPECT_EQ(PayloadsOf("seat.resync"), (Strings{R"({"tableId":42})"}));
+    rummy->Drop();
+    loop.RunUntilIdle();
+    EXPECT_EQ(TakeActions(), (Strings{R"({"tableId":42,"action":{"type":"drop"},"turnNo":6})"}));
 }
 
 TEST_F(RummyLiveClientTest, AResyncThatFindsNoTableForgetsItSilently)
