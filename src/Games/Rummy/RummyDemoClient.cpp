@@ -2,6 +2,7 @@
 
 #include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Live/LiveTransport.h"
+#include "Games/Rummy/RummyActions.h"
 #include "Games/Rummy/RummyPracticePath.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
@@ -128,37 +129,29 @@ Platform::Task<> RummyDemoClient::JoinAsync(Platform::LifetimeWatch life, std::s
 
 void RummyDemoClient::Draw(std::string pile)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "draw").Set("from", pile);
-    Act(std::move(action));
+    Act(RummyActions::Draw(pile));
 }
 
 void RummyDemoClient::Discard(int32_t cardId)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "discard").Set("card", cardId);
-    Act(std::move(action));
+    Act(RummyActions::Discard(cardId));
 }
 
 void RummyDemoClient::Declare(int32_t cardId)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "declare").Set("card", cardId);
-    Act(std::move(action));
+    Act(RummyActions::Declare(cardId));
 }
 
 void RummyDemoClient::Drop()
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "drop");
-    Act(std::move(action));
+    Act(RummyActions::Drop());
 }
 
 void RummyDemoClient::Act(Net::JsonValue action)
 {
     if (_disposed) return;
     if (!AtTable()) {
-        Failed.Raise(std::string(kTableNotFound), std::string(kNotAtTable));
+        Failed.Raise(std::string(RummyActions::kTableNotFound), std::string(RummyActions::kNotAtTable));
         return;
     }
     Net::JsonValue body = Net::JsonValue::Object();
@@ -209,7 +202,8 @@ Platform::Task<> RummyDemoClient::ResyncAsync(Platform::LifetimeWatch life, std:
     if (life.Ended() || !failure) co_return;
     // A table the server no longer has is forgotten; any other failure leaves things as they are.
     const std::optional<Net::ApiException> error = ApiFailure(failure);
-    if (error && (error->Status() == kNotFoundStatus || error->Code() == kTableNotFound)) Forget();
+    if (error && (error->Status() == kNotFoundStatus || error->Code() == RummyActions::kTableNotFound))
+        Forget();
 }
 
 void RummyDemoClient::Leave(LeaveHandler onDone)

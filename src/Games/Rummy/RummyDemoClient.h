@@ -28,8 +28,6 @@ class RummyDemoClient final : public IRummyClient
 {
 public:
     static constexpr std::string_view kGameSlug = "rummy";
-    static constexpr std::string_view kTableNotFound = "table_not_found";
-    static constexpr std::string_view kNotAtTable = "You are not at a table.";
     static constexpr std::string_view kSessionRequired = "demo_session_required";
     static constexpr std::string_view kSessionRequiredMessage =
         "Practice play could not be started. Try again in a moment.";

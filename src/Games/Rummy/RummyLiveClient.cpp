@@ -1,6 +1,7 @@
 #include "Games/Rummy/RummyLiveClient.h"
 
 #include "GameKit/Live/LiveTransport.h"
+#include "Games/Rummy/RummyActions.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/Money.h"
 #include "Net/Realtime/BalancePushRule.h"
@@ -109,37 +110,29 @@ void RummyLiveClient::Dispose()
 
 void RummyLiveClient::Draw(std::string pile)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "draw").Set("from", pile);
-    Act(std::move(action));
+    Act(RummyActions::Draw(pile));
 }
 
 void RummyLiveClient::Discard(int32_t cardId)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "discard").Set("card", cardId);
-    Act(std::move(action));
+    Act(RummyActions::Discard(cardId));
 }
 
 void RummyLiveClient::Declare(int32_t cardId)
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "declare").Set("card", cardId);
-    Act(std::move(action));
+    Act(RummyActions::Declare(cardId));
 }
 
 void RummyLiveClient::Drop()
 {
-    Net::JsonValue action = Net::JsonValue::Object();
-    action.Set("type", "drop");
-    Act(std::move(action));
+    Act(RummyActions::Drop());
 }
 
 void RummyLiveClient::Act(Net::JsonValue action)
 {
     if (_disposed) return;
     if (_tableId < 1) {
-        Failed.Raise(std::string(kTableNotFound), std::string(kNotAtTable));
+        Failed.Raise(std::string(RummyActions::kTableNotFound), std::string(RummyActions::kNotAtTable));
         return;
     }
     const std::optional<int32_t> turnNo = _turnNo >= 1 ? std::optional<int32_t>(_turnNo) : std::nullopt;

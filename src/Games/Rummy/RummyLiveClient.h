@@ -32,8 +32,6 @@ class RummyLiveClient final : public IRummyClient
 {
 public:
     static constexpr std::string_view kGameSlug = "rummy";
-    static constexpr std::string_view kTableNotFound = "table_not_found";
-    static constexpr std::string_view kNotAtTable = "You are not at a table.";
 
     // Over the context's REST client (ArgumentNullException "api" without one) and realtime client;
     // without a realtime client it makes one over the REST client and owns it.

@@ -1,4 +1,5 @@
 #include "GameKit/Demo/DemoTestSupport.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/Rummy/RummyClientWorld.h"
 #include "Games/Rummy/RummyDemoClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -30,41 +31,13 @@ constexpr const char* kTables = "https://api.test/demo/seated/tables";
 constexpr const char* kInPlay77 =
     R"("table":{"tableId":77,"state":"IN_PROGRESS","turn":{"seatIndex":0,"turnNo":4,"deadlineInMs":9000}})";
 
-// Demo play as the practice client meets it: on, with its out-of-credits notes counted.
-class CountingDemoView final : public Client::Framework::IDemoView
-{
-public:
-    [[nodiscard]] bool IsActive() const override { return true; }
-    bool BindCredits(Platform::Ui::Element*,
-                     std::function<void(const std::optional<Platform::Decimal>&)>) override
-    {
-        return false;
-    }
-    void Refresh() override {}
-    void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override {}
-    void NoteOutOfCredits() override { ++OutOfCredits; }
-    [[nodiscard]] std::string ActionLabel(std::string_view label) const override
-    {
-        return std::string(label);
-    }
-    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
-    {
-        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    }
-    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-
-    int OutOfCredits = 0;
-};
-
 class RummyDemoClientTest : public ::testing::Test
 {
 protected:
     RummyDemoClientTest()
     {
         Demo::Testing::ResetDemoState();
+        demo->Active = true;
         DemoSession::Adopt(Net::JsonValue::Parse(SessionAnswer("s-1")), true);
         context.Api = api;
         context.Demo = demo;
@@ -95,7 +68,8 @@ protected:
     Net::Testing::RestWorld world;
     std::shared_ptr<Net::ApiClient> api = world.MakeClient();
     std::shared_ptr<FakeTransport> practice = std::make_shared<FakeTransport>();
-    std::shared_ptr<CountingDemoView> demo = std::make_shared<CountingDemoView>();
+    std::shared_ptr<Client::Framework::Testing::FakeDemoView> demo =
+        std::make_shared<Client::Framework::Testing::FakeDemoView>();
     Client::Framework::GameContext context = Client::Framework::GameContext::Offline();
     std::unique_ptr<RummyDemoClient> rummy;
     std::unique_ptr<RummyEventLog> events;
