@@ -235,6 +235,9 @@ Platform::Task<> RummyLiveClient::LeaveAsync(Platform::LifetimeWatch life, Leave
         failure = std::current_exception();
     }
     if (life.Ended()) co_return;
+    // Refused because the server holds no such table (it restarted): as good as left, as the
+    // channel itself counts it.
+    if (failure && LiveTransport::CodeOf(failure) == Net::SeatChannel::kTableNotFound) failure = nullptr;
     if (failure) {
         // The table is kept: the player is still seated as far as anyone knows.
         RaiseFailure(failure);

@@ -280,6 +280,7 @@ TEST_F(RummyLiveClientTest, AFailedLeaveKeepsTheTable)
         {"left", R"({"ok":true,"data":{"left":true}})", {}, true},
         // The server holds no seat for us: as good as left.
         {"not left", R"({"ok":true,"data":{"left":false}})", {}, true},
+        {"no such table", R"({"ok":false,"error":"table_not_found"})", {}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
