@@ -45,6 +45,14 @@ std::optional<Net::ApiException> ApiFailure(const std::exception_ptr& failure)
     return std::nullopt;
 }
 
+// A practice table the server no longer has: a 404, or its refusal "table_not_found".
+bool TableGone(const std::exception_ptr& failure)
+{
+    const std::optional<Net::ApiException> error = ApiFailure(failure);
+    return error && (error->Status() == RummyDemoClient::kNotFoundStatus ||
+                     error->Code() == RummyActions::kTableNotFound);
+}
+
 } // namespace
 
 RummyDemoClient::RummyDemoClient(const Client::Framework::GameContext& context,
@@ -201,9 +209,7 @@ Platform::Task<> RummyDemoClient::ResyncAsync(Platform::LifetimeWatch life, std:
     }
     if (life.Ended() || !failure) co_return;
     // A table the server no longer has is forgotten; any other failure leaves things as they are.
-    const std::optional<Net::ApiException> error = ApiFailure(failure);
-    if (error && (error->Status() == kNotFoundStatus || error->Code() == RummyActions::kTableNotFound))
-        Forget();
+    if (TableGone(failure)) Forget();
 }
 
 void RummyDemoClient::Leave(LeaveHandler onDone)
@@ -229,6 +235,8 @@ Platform::Task<> RummyDemoClient::LeaveAsync(Platform::LifetimeWatch life, std::
         failure = std::current_exception();
     }
     if (life.Ended()) co_return;
+    // A table the server no longer has (its practice tables went with a restart) is as good as left.
+    if (failure && TableGone(failure)) failure = nullptr;
     if (failure) {
         // The table is kept: a leave that did not happen leaves the player seated.
         NoteIfOutOfCredits(failure);

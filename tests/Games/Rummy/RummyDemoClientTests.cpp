@@ -373,6 +373,16 @@ TEST_F(RummyDemoClientTest, AFailedLeaveKeepsTheTable)
     EXPECT_EQ(callbacks.Leaves, (std::vector<bool>{true}));
     EXPECT_EQ(DemoSession::Credits(), "990.0000");
     EXPECT_EQ(rummy->SeatIndex(), -1);
+
+    // A table the server no longer has (a restart took its practice tables): as good as left.
+    JoinWith(R"("table":{"tableId":"t-2","state":"IN_PROGRESS"},"seatIndex":1)");
+    callbacks = {};
+    practice->ReplyJson(404, ErrorAnswer("table_not_found"));
+    rummy->Leave(callbacks.OnLeave());
+    Run();
+    EXPECT_EQ(callbacks.Leaves, (std::vector<bool>{true}));
+    EXPECT_TRUE(events->Take().empty()) << "nothing failed";
+    EXPECT_EQ(rummy->SeatIndex(), -1);
 }
 
 TEST_F(RummyDemoClientTest, NothingIsRaisedAfterDisposeAndACallItEndsIsSilent)
