@@ -13,13 +13,16 @@ import { Catalogue } from './games/catalogue.js';
 import { WinsFeed } from './games/feed.js';
 import { InstantGames } from './games/instant.js';
 import { RoundGames } from './games/rounds.js';
-import { Tables } from './games/tables.js';
+import { SeatedTables } from './games/seated.js';
+import * as rummyRules from './games/rummy.js';
+import { botMove as rummyBot } from './games/rummybot.js';
 import { SeededHistory } from './games/seeded.js';
 import { Arenas } from './games/arenas.js';
 import { attachRealtime } from './realtime/index.js';
 import { registerAuth } from './routes/auth.js';
 import { registerGames } from './routes/games.js';
 import { DemoSessions, registerDemo } from './routes/demo.js';
+import { registerDemoSeated } from './routes/demoseated.js';
 import { registerWallet } from './routes/wallet.js';
 import { registerSupport } from './routes/support.js';
 import { registerPromos } from './routes/promos.js';
@@ -82,7 +85,7 @@ export function createApp(options) {
     tokens: new TokenService(state, options),
     instant: new InstantGames({ rng, feed, actionTimeoutMs: options.ladderActionTimeoutMs }),
     rounds: new RoundGames({ catalogue, options, rng, lastLink, state, feed, hub, bets }),
-    tables: new Tables({ options, rng, state, hub }),
+    tables: new SeatedTables({ options, state, hub, lastLink, games: { rummy: { ...rummyRules, botMove: rummyBot, practice: true } } }),
     arenas: new Arenas({ options, rng, state, hub }),
     demo: new DemoSessions(options),
     faults: new Faults(),
@@ -96,7 +99,7 @@ export function createApp(options) {
   for (const player of state.players.values()) app.seeded.seedFor(player);
 
   const router = new Router(app.tokens);
-  for (const register of [registerAuth, registerGames, registerDemo, registerWallet, registerSupport,
+  for (const register of [registerAuth, registerGames, registerDemo, registerDemoSeated, registerWallet, registerSupport,
     registerPromos, registerFantasy, registerMarkets, registerUpdate, registerControl, registerShowControls]) {
     register(router, app);
   }

@@ -173,18 +173,31 @@ describe('/seats and /arena', () => {
     const refused = await s.timeout(2000).emitWithAck('table.watch', { tableId: 987654 });
     assert.deepEqual([refused.ok, refused.error, typeof refused.message], [false, 'table_not_found', 'string']);
     const turn = await nextEvent(s, 'turn.begin', 3000, (e) => e.seatIndex === 0);
-    const played = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'drop' }, turnNo: turn.turnNo });
+    const drew = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'draw', from: 'closed' }, turnNo: turn.turnNo });
+    assert.equal(drew.ok, true, JSON.stringify(drew));
+    assert.equal(drew.data.you.you.phase, 'discard');
+    const card = drew.data.you.you.hand[0].id;
+    const played = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'discard', card }, turnNo: turn.turnNo });
     assert.equal(played.ok, true, JSON.stringify(played));
     const notMine = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'drop' } });
     assert.deepEqual([notMine.ok, notMine.error], [false, 'not_your_turn']);
     const resync = await s.timeout(2000).emitWithAck('seat.resync', { tableId });
     assert.equal(resync.data.table.tableId, tableId);
-    const complete = await nextEvent(s, 'table.complete', 5000);
+    const again = await nextEvent(s, 'turn.begin', 3000, (e) => e.seatIndex === 0);
+    const stale = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'drop' }, turnNo: turn.turnNo });
+    assert.deepEqual([stale.ok, stale.error], [false, 'stale_turn']);
+    const completing = nextEvent(s, 'table.complete', 5000);
+    const dropped = await s.timeout(2000).emitWithAck('seat.action', { tableId, action: { type: 'drop' }, turnNo: again.turnNo });
+    assert.equal(dropped.ok, true, JSON.stringify(dropped));
+    const complete = await completing;
     assert.equal(complete.result.reason, 'played_out');
+    assert.equal(complete.result.detail.reason, 'last_player_standing');
+    assert.deepEqual([complete.result.winners, complete.result.pot, complete.result.rake, complete.result.payouts],
+      [[1], '20.0000', '2.0000', ['0.0000', '18.0000']]);
     assert.equal(typeof complete.result.endedAt, 'number');
-    const names = events.filter(([, id]) => id === tableId).map(([n]) => n);
-    assert.deepEqual(names.slice(0, 3), ['table.state', 'table.starting', 'table.started']);
-    assert.equal(events[0][0], 'balance.changed');
+    const names = events.filter(([n, id]) => id === tableId || n === 'balance.changed').map(([n, id]) => (n === 'balance.changed' ? id : n));
+    // The buy-in is taken at the deal, between the start and the cards, not at the join.
+    assert.deepEqual(names.slice(0, 4), ['table.state', 'table.starting', 'bet', 'table.started']);
     const gone = await s.timeout(2000).emitWithAck('seat.resync', {});
     assert.deepEqual([gone.ok, gone.error], [false, 'table_not_found']);
     // Sent without a payload, the ack is the only argument the server sees.

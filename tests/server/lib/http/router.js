@@ -75,6 +75,7 @@ export class Router {
 
   get(pattern, auth, handler) { this.add('GET', pattern, auth, handler); }
   post(pattern, auth, handler) { this.add('POST', pattern, auth, handler); }
+  delete(pattern, auth, handler) { this.add('DELETE', pattern, auth, handler); }
 
   match(method, path) {
     let pathMatched = false;

@@ -20,16 +20,21 @@ export function args(handler) {
   };
 }
 
-/** The reply shape of "/seats" and "/arena": {"ok","data"} or {"ok":false,"error","message"}. */
-export function dataCall(fn) {
+/** The reply shape of "/seats" and "/arena": {"ok","data"} or {"ok":false,"error","message"}.
+ *  `holdMs()` (a test control) delays the answer, not the call. */
+export function dataCall(fn, holdMs = () => 0) {
   return args((payload, ack) => {
     if (typeof ack !== 'function') return;
+    let answer;
     try {
-      ack({ ok: true, data: fn(payload && typeof payload === 'object' ? payload : {}) });
+      answer = { ok: true, data: fn(payload && typeof payload === 'object' ? payload : {}) };
     } catch (err) {
       const { code, message } = refusalOf(err);
-      ack({ ok: false, error: code, message });
+      answer = { ok: false, error: code, message };
     }
+    const hold = holdMs();
+    if (hold > 0) setTimeout(() => ack(answer), hold);
+    else ack(answer);
   });
 }
 

@@ -34,6 +34,7 @@ import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
 import { badScript as badJhandiMundaScript, readScriptedDice } from '../games/jhandimunda.js';
 import { SLOTS_SLUGS, isSlots, readSlotsScript } from '../games/slots.js';
 import { registerArenaControls } from './arenacontrol.js';
+import { registerSeatControls } from './seatcontrol.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -48,6 +49,7 @@ const flag = (query, body, name) => {
 export function registerControl(router, app) {
   const { state, tokens, faults } = app;
   const rt = () => app.realtime;
+  registerSeatControls(router, app);
   const any = (pattern, handler) => {
     router.get(pattern, Auth.None, handler);
     router.post(pattern, Auth.None, handler);

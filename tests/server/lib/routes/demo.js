@@ -95,7 +95,7 @@ function rateLimited(retryAfterMs) {
 }
 
 /** A demo route whose refusals carry the demo marker. */
-function marking(handler) {
+export function marking(handler) {
   return async (ctx) => {
     try {
       return await handler(ctx);
@@ -106,7 +106,7 @@ function marking(handler) {
   };
 }
 
-function marked(session, extra = {}) {
+export function marked(session, extra = {}) {
   return {
     demo: true,
     realMoney: false,
@@ -128,7 +128,9 @@ export function registerDemo(router, app) {
 
   // A card table running here takes practice bets on its live rounds; crash and roulette do not.
   const demoRound = (game) => (game.kind === 'round' && takesDemo(game.slug) ? rounds.get(game.slug) : null);
-  const playsDemo = (game) => catalogue.isEnabled(game) && (game.kind === 'instant' || demoRound(game) !== null);
+  // A seated game with practice tables (lib/routes/demoseated.js) is listed for demo too.
+  const playsDemo = (game) => catalogue.isEnabled(game)
+    && (game.kind === 'instant' || demoRound(game) !== null || (game.kind === 'seated' && app.tables.takesDemo(game.slug)));
 
   const demoGame = (slug) => {
     const game = catalogue.find(slug);

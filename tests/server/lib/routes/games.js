@@ -128,15 +128,17 @@ export function registerGames(router, app) {
   router.get('/games/:slug/rounds/:roundId/fairness', Auth.None, ({ params }) => {
     const round = rounds.get(params.slug);
     const id = readId(params.roundId);
-    const proof = round && id !== null ? round.roundFairness(id) : null;
+    // A seated table's deal is proved as a round is: its id is the nonce.
+    const proof = round && id !== null ? round.roundFairness(id) : id !== null ? app.tables.tableFairness(params.slug, id) : null;
     if (!proof) throw notFound('No such round.');
     return proof;
   });
 
   router.get('/fairness/chains/:slug', Auth.None, ({ params }) => {
     const round = rounds.get(params.slug);
-    if (!round) throw notFound(`The game ${params.slug} has no round chain.`);
-    return round.chain;
+    const seated = round ? null : app.tables.chainRecord(params.slug);
+    if (!round && !seated) throw notFound(`The game ${params.slug} has no round chain.`);
+    return round ? round.chain : seated;
   });
 
   router.get('/fairness/seeds', Auth.Bearer, ({ player }) => seedsJson(seedsOf(player)));

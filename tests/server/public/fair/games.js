@@ -18,6 +18,7 @@ import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
+import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -367,6 +368,8 @@ export const GAMES = {
   car_roulette: { kind: 'round', name: 'Car Roulette', floats: CAR_ROULETTE_FLOATS, outcome: carRouletteSpin },
   keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
   animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
+  // A seated table: the round id is the table id; both rummy levels seat two.
+  rummy: { kind: 'round', name: 'Rummy', floats: RUMMY_FLOATS, outcome: (f) => rummyDeal(f, 2) },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -2,6 +2,7 @@
 // the crash point as 2.35x, the wheel number, the roll, each ladder game's board). Display only; games.js decides.
 
 import { FULL_FLIGHT_MS, flownPoint } from './crash.js';
+import { cardOf, cardText as rummyCard } from './rummy.js';
 
 const SUIT_SIGNS = { s: '\u2660', h: '\u2665', d: '\u2666', c: '\u2663' };
 const RANK_NAMES = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
@@ -153,6 +154,13 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
         ['Next from the shoe', cards(o.shoe.slice(4, 20))]];
     case 'pai_gow_poker':
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
+    case 'rummy': {
+      const ids = (list) => list.map((id) => `${rummyCard(cardOf(id))}#${id}`).join(' ');
+      return [['Shuffled order, top first', ids(o.order)],
+        ...o.hands.map((hand, seat) => [`Seat ${seat} hand`, ids(hand)]),
+        ['Cut card', ids([o.cutCard])], ['Wild rank', o.wildRank === 1 ? 'aces' : String(o.wildRank)],
+        ['Open pile', ids([o.openCard])], ['Closed pile, top first', ids(o.closed)]];
+    }
     case 'jhandi_munda':
       return [['Dice, in landing order', o.dice.join(' ')]];
     case 'fish_shooting':
