@@ -34,7 +34,6 @@ const OPTION_TABLE = {
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },
   turnMs: { type: 'int', default: 15000, help: 'turn deadline of a seated player' },
-  tableTurns: { type: 'int', default: 6, help: 'turns until a seated table completes' },
   spawnMs: { type: 'int', default: 1000, help: 'arena target spawn interval' },
   shotCooldownMs: { type: 'int', default: 100, help: 'arena cooldown between two shots' },
   seed: { type: 'int', default: null, help: 'fixes every seed (round chains, bots, feed, seeded history) so a run repeats; for tests only (none: drawn from node:crypto at start)' },

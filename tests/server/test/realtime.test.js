@@ -18,7 +18,7 @@ before(async () => {
     '--phase-ms', String(PHASE_MS), '--open-ms', String(OPEN_MS),
     '--ping-interval-ms', String(PING_INTERVAL_MS),
     '--ping-timeout-ms', String(PING_TIMEOUT_MS),
-    '--table-hold-ms', '200', '--bot-turn-ms', '50', '--turn-ms', '200', '--table-turns', '4', '--spawn-ms', '100', '--shot-cooldown-ms', '0',
+    '--table-hold-ms', '200', '--bot-turn-ms', '50', '--turn-ms', '2000', '--spawn-ms', '100', '--shot-cooldown-ms', '0',
     '--test-games',
   ]);
   base = server.base;

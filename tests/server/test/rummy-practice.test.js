@@ -105,6 +105,14 @@ describe('seat controls', () => {
       assert.deepEqual([shown.ok, shown.data.table.result.detail.reason, shown.data.table.result.payouts[0]], [true, 'declared', '18.0000']);
       const left = await s.timeout(2000).emitWithAck('seat.leave', {});
       assert.deepEqual([left.ok, left.data.left], [true, false]);
+      // The verifier page reads a settled table's proof as a round's.
+      const proof = await api(base, 'GET', `/games/rummy/rounds/${tableId}/fairness`);
+      assert.equal(proof.status, 200, JSON.stringify(proof.body));
+      assert.deepEqual([proof.body.seedHash, proof.body.serverSeed, proof.body.context],
+        [joined.data.table.fairness.seedHash, shown.data.table.result.detail.fairness.serverSeed, `rummy:${tableId}`]);
+      const chain = await api(base, 'GET', '/fairness/chains/rummy');
+      assert.equal(chain.body.commitment, proof.body.commitment);
+      assert.equal((await api(base, 'GET', '/games/rummy/rounds/999999/fairness')).status, 404);
     } finally {
       s.close();
     }

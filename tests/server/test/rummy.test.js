@@ -5,7 +5,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { webcrypto } from 'node:crypto';
-import { arrange, act, deal } from '../lib/games/rummy.js';
+import { MAX_ACTIONS, MAX_RESHUFFLES, arrange, act, deal } from '../lib/games/rummy.js';
 import { idOf } from '../public/fair/rummy.js';
 import { linksToCommitment } from '../lib/games/fairness.js';
 import { subtleHmac } from '../public/fair/stream.js';
@@ -81,6 +81,31 @@ describe('rummy moves', () => {
     assert.throws(() => act(g, 0, { type: 'drop' }), /only before drawing/);
   });
 
+  it('turns the open pile over when the closed one runs out, then ends on the lowest hand', () => {
+    const g = three();
+    const log = [];
+    for (let turn = 0; !g.end && turn < 500; turn++) {
+      const seat = g.turnSeat;
+      // Nobody melds: every seat takes the closed card and throws it back.
+      g.closed.splice(0, g.closed.length - Math.min(g.closed.length, 2));
+      log.push(...act(g, seat, { type: 'draw', from: 'closed' }).log);
+      if (!g.end) log.push(...act(g, seat, { type: 'discard', card: g.hands[seat].at(-1) }).log);
+    }
+    assert.equal(log.filter((e) => e.type === 'rummy.reshuffled').length, MAX_RESHUFFLES);
+    assert.equal(g.end.reason, 'deck_exhausted');
+    const low = Math.min(...g.scores);
+    assert.deepEqual(g.end.winners, g.scores.map((s, i) => (s === low ? i : -1)).filter((i) => i >= 0));
+    assert.equal(log.at(-1).type, 'rummy.hand_over');
+  });
+
+  it('ends at the action cap on the lowest hand', () => {
+    const g = three();
+    g.actions = MAX_ACTIONS - 1;
+    act(g, 0, { type: 'draw', from: 'closed' });
+    assert.equal(g.end.reason, 'action_cap');
+    assert.ok(g.end.winners.every((i) => g.scores[i] === Math.min(...g.scores)));
+  });
+
   it('ends on a standing show, scoring every other hand', () => {
     const g = deal({ seats: 2, floatOf: () => 0, order: NAMED_DECKS.show_in_one });
     act(g, 0, { type: 'draw', from: 'closed' });
@@ -92,8 +117,16 @@ describe('rummy moves', () => {
   });
 });
 
+// Two hands that meld nothing (one card of each rank, no two of a suit in a row), the second
+// from the other deck, so no seat can show within a few turns.
+const JUNK = (() => {
+  const one = (deck) => [[S, 1], [H, 2], [D, 3], [C, 4], [S, 5], [H, 6], [D, 7], [C, 8], [S, 9], [H, 10], [D, 11], [C, 12], [S, 13]].map(([s, r]) => c(s, r, deck));
+  const [a, b] = [one(0), one(1)];
+  return a.flatMap((x, i) => [x, b[i]]);
+})();
+
 // A two-seat table of one player and a bot, dealt: the player holds seat 0 and has the turn.
-function dealtTable({ deck = null } = {}) {
+function dealtTable({ deck = JUNK } = {}) {
   const e = engine();
   const p = e.player();
   if (deck) e.tables.nextDeck.set('rummy', deck);
@@ -114,6 +147,20 @@ describe('seated rummy tables', () => {
     assert.equal(e.state.balance(p), 1000_0000n, 'nor one whose table is starting');
     e.clock.advance(100);
     assert.equal(e.state.balance(p), 990_0000n);
+  });
+
+  it('gives a bot seat up to a player who comes before the deal, and charges both at the deal', () => {
+    const e = engine();
+    const [p1, p2] = [e.player(), e.player()];
+    const { table } = e.tables.join(p1, { gameSlug: 'rummy', level: 'low' });
+    e.clock.advance(1000);
+    const second = e.tables.join(p2, { gameSlug: 'rummy', level: 'low' });
+    assert.deepEqual([second.table.tableId, second.seatIndex, second.table.state], [table.tableId, 1, 'STARTING']);
+    const yielded = e.pushes.find((x) => x.event === 'table.unseated');
+    assert.deepEqual([yielded.payload.seatIndex, yielded.payload.reason], [1, 'yielded_to_human']);
+    assert.ok(second.table.log.some((l) => l.type === 'seat.taken_from_bot' && l.seatIndex === 1));
+    e.clock.advance(100);
+    assert.deepEqual([e.state.balance(p1), e.state.balance(p2)], [990_0000n, 990_0000n]);
   });
 
   it('unseats a player who cannot cover the buy-in and ends the table without a hand', () => {
@@ -177,7 +224,7 @@ describe('seated rummy tables', () => {
   });
 
   it('settles a standing show: the pot less the rake to the winner, and the verifier replays the deal', async () => {
-    const plain = dealtTable();
+    const plain = dealtTable({ deck: null });
     const seen = plain.tables.resync(plain.p, { tableId: plain.tableId });
     const shown = dealtTable({ deck: NAMED_DECKS.show_in_one });
     const { tables, p, tableId, state } = shown;

@@ -284,11 +284,10 @@ export class SeatedTables {
         seat.paid = true;
       } catch (err) {
         if (!(err instanceof ApiError)) throw err;
-        const userId = seat.userId;
         this.seatBot(t, seat);
         t.version += 1;
         this.note(t, seat.index, 'seat.left', { reason: 'insufficient_funds' });
-        this.push(t, 'table.unseated', { seatIndex: seat.index, reason: 'insufficient_funds', userId, table: this.publicView(t) });
+        this.push(t, 'table.unseated', { seatIndex: seat.index, reason: 'insufficient_funds', table: this.publicView(t) });
       }
     }
     if (!t.seats.some((s) => !s.isBot)) {
