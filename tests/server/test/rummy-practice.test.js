@@ -117,4 +117,27 @@ describe('seat controls', () => {
       s.close();
     }
   });
+
+  it('drops the link as the player turn begins; the seat is kept and re-read on a new link', async () => {
+    const p = await newPlayer(base, 'seatdrop');
+    const s = await connected(connect(base, '/seats', p.accessToken));
+    const armed = await api(base, 'POST', '/__control/seats', { body: { slug: 'rummy', dropAfter: 'turn.begin', dropSeat: 0, turnMs: 4000 } });
+    assert.deepEqual(armed.body.dropArmed, { event: 'turn.begin', seatIndex: 0, mode: 'close' });
+    const gone = nextEvent(s, 'disconnect', 3000);
+    const joined = await s.timeout(2000).emitWithAck('seat.join', { gameSlug: 'rummy', level: 'low' });
+    await gone;
+    const again = await connected(connect(base, '/seats', p.accessToken));
+    try {
+      const back = await again.timeout(2000).emitWithAck('seat.resync', { tableId: joined.data.table.tableId });
+      assert.equal(back.ok, true, JSON.stringify(back));
+      assert.deepEqual([back.data.table.state, back.data.yourTurn, back.data.you.you.phase], ['IN_PROGRESS', true, 'draw']);
+      assert.equal(back.data.table.seats[0].connected, true, 'the new link brings the seat back');
+      const drew = await again.timeout(2000).emitWithAck('seat.action', { tableId: joined.data.table.tableId, action: { type: 'draw', from: 'closed' }, turnNo: back.data.table.turn.turnNo });
+      assert.equal(drew.ok, true, JSON.stringify(drew));
+    } finally {
+      await api(base, 'POST', '/__control/seats', { body: { turnMs: null } });
+      again.close();
+      s.close();
+    }
+  });
 });

@@ -421,12 +421,12 @@ export class SeatedTables {
 
   leave(player) {
     const mine = this.seatOf(player.id);
+    if (!mine) return { left: false };
     if (this.refuseLeave) {
       const code = this.refuseLeave;
       this.refuseLeave = null;
       throw refuse(code, 'The table keeps your seat for now. Try again in a moment.');
     }
-    if (!mine) return { left: false };
     this.unseat(mine.table, mine.seat);
     return { left: true, tableId: mine.table.id };
   }
