@@ -138,13 +138,16 @@ function dealtTable({ deck = JUNK } = {}) {
 const roomPushes = (pushes, tableId) => pushes.filter((x) => x.room === `table:${tableId}`);
 
 describe('seated rummy tables', () => {
-  it('takes the buy-in at the deal, not at the join', () => {
+  it('takes the buy-in at the deal, not at the join, and refuses moves before it', () => {
     const e = engine();
     const p = e.player();
-    e.tables.join(p, { gameSlug: 'rummy', level: 'low' });
+    const { table } = e.tables.join(p, { gameSlug: 'rummy', level: 'low' });
+    const early = () => e.tables.act(p, { tableId: table.tableId, action: { type: 'drop' } });
     assert.equal(e.state.balance(p), 1000_0000n, 'a seat that waits costs nothing');
+    assert.throws(early, (err) => err.code === 'invalid_state');
     e.clock.advance(1000);
     assert.equal(e.state.balance(p), 1000_0000n, 'nor one whose table is starting');
+    assert.throws(early, (err) => err.code === 'table_busy');
     e.clock.advance(100);
     assert.equal(e.state.balance(p), 990_0000n);
   });

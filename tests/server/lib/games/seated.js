@@ -210,6 +210,7 @@ export class SeatedTables {
       slug,
       game: this.games[slug],
       level: def.level,
+      def,
       lazy,
       state: 'WAITING',
       version: 1,
@@ -227,6 +228,7 @@ export class SeatedTables {
       pending: [],
       result: null,
       hand: null,
+      floatOf: null,
       pot: 0n,
       timer: null,
       dueRun: null,
@@ -298,7 +300,8 @@ export class SeatedTables {
     const pinned = this.nextDeck.get(t.slug) ?? null;
     this.nextDeck.delete(t.slug);
     t.fairness.scripted = pinned !== null;
-    t.hand = t.game.deal({ seats: t.seats.length, floatOf: roundStream(t.slug, t.id, t.fairness.serverSeed), order: pinned });
+    t.floatOf = roundStream(t.slug, t.id, t.fairness.serverSeed);
+    t.hand = t.game.deal({ seats: t.seats.length, floatOf: t.floatOf, order: pinned, level: t.def });
     t.state = 'IN_PROGRESS';
     t.version += 1;
     this.note(t, -1, 'table.started');
@@ -333,12 +336,12 @@ export class SeatedTables {
     const seatIndex = t.turn.seatIndex;
     const auto = !t.seats[seatIndex].isBot;
     for (let guard = 0; guard < 8 && t.turn && t.turn.turnNo === turnNo && t.state === 'IN_PROGRESS'; guard++) {
-      this.play(t, seatIndex, t.game.botMove(t.hand, seatIndex), auto);
+      this.play(t, seatIndex, t.game.botMove(t.hand, seatIndex, t.floatOf), auto);
     }
   }
 
   play(t, seatIndex, action, auto) {
-    const { log, turnOver } = t.game.act(t.hand, seatIndex, action);
+    const { log, turnOver } = t.game.act(t.hand, seatIndex, action, t.floatOf);
     const turnNo = t.turn.turnNo;
     const human = t.seats.find((s) => !s.isBot);
     const shown = log.map((e) => {
@@ -364,6 +367,8 @@ export class SeatedTables {
   }
 
   move(t, seat, action, turnNo) {
+    // While the buy-ins are taken and the cards go out a move is early, not wrong.
+    if (t.state === 'STARTING') throw refuse('table_busy', 'The cards are being dealt. Try that again.');
     if (t.state !== 'IN_PROGRESS') throw refuse('invalid_state', 'The table is not in play.');
     if (t.turn.seatIndex !== seat.index) throw refuse('not_your_turn', 'It is not your turn.');
     if (turnNo !== undefined && turnNo !== null && turnNo !== t.turn.turnNo) throw refuse('stale_turn', 'That turn is over.');
