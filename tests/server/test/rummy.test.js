@@ -10,6 +10,7 @@ import { idOf } from '../public/fair/rummy.js';
 import { linksToCommitment } from '../lib/games/fairness.js';
 import { subtleHmac } from '../public/fair/stream.js';
 import { recompute } from '../public/fair/verify.js';
+import { outcomeRows } from '../public/fair/show.js';
 import { NAMED_DECKS } from '../lib/routes/seatcontrol.js';
 import { engine } from './rooms-kit.js';
 
@@ -104,6 +105,12 @@ describe('rummy moves', () => {
     act(g, 0, { type: 'draw', from: 'closed' });
     assert.equal(g.end.reason, 'action_cap');
     assert.ok(g.end.winners.every((i) => g.scores[i] === Math.min(...g.scores)));
+  });
+
+  it('makes aces wild when the cut card is a printed joker', () => {
+    const ids = Array.from({ length: 26 }, (_, i) => i + 1);
+    const g = deal({ seats: 2, floatOf: () => 0, order: [...ids, J, 40] });
+    assert.deepEqual([g.wildRank, g.cutCard, g.open, g.hands[0].slice(0, 2), g.hands[1].slice(0, 2)], [1, J, [40], [1, 3], [2, 4]]);
   });
 
   it('ends on a standing show, scoring every other hand', () => {
@@ -250,5 +257,9 @@ describe('seated rummy tables', () => {
     const replay = await recompute(subtleHmac(webcrypto.subtle), 'rummy', { serverSeed: f.serverSeed, roundId: String(t.id) });
     assert.deepEqual(replay.outcome.hands[0], seen.you.you.hand.map((x) => x.id));
     assert.equal(replay.outcome.cutCard, seen.table.spectatorState.cutCard.id);
+    const rows = new Map(outcomeRows('rummy', replay.outcome));
+    const wild = seen.table.spectatorState.wildRank;
+    assert.equal(rows.get('Wild rank'), wild === 1 ? 'aces' : String(wild));
+    assert.equal(rows.get('Seat 0 hand').split(' ').length, 13);
   });
 });
