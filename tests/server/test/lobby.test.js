@@ -52,6 +52,8 @@ describe('lobby catalogue', () => {
     assert.equal(bySlug.get('horse_racing').demoable, false);
     assert.equal(bySlug.get('plinko').enabled, true);
     assert.equal(bySlug.get('plinko').demoable, true);
+    assert.equal(bySlug.get('rummy').demoable, true, 'rummy has practice tables');
+    assert.equal(bySlug.get('ludo').demoable, false);
   });
 
   // A lobby shows what a player can open: the games only tests play stay out unless asked for.

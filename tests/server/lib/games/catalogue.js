@@ -107,7 +107,8 @@ const GAMES = [
   { slug: 'slots_gems', kind: 'instant', displayName: 'Gem Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'slots_cricket', kind: 'instant', displayName: 'Cricket Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'slots_diwali', kind: 'instant', displayName: 'Diwali Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
-  { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
+  // `practice`: demo play seats it at practice tables (lib/routes/demoseated.js).
+  { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy, practice: true },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
   { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
   { slug: 'old_slots', kind: 'instant', displayName: 'Old Slots', minStake: '1.0000', maxStake: '100.0000', enabled: false },
@@ -151,7 +152,7 @@ export class Catalogue {
           isNew: g.isNew,
           hot: g.hot,
           live: g.kind === 'round',
-          demoable: entry.enabled && (g.kind === 'instant' || takesDemo(g.slug)),
+          demoable: entry.enabled && (g.kind === 'instant' || takesDemo(g.slug) || g.practice === true),
           art: g.art,
         });
       }
