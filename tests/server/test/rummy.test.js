@@ -173,6 +173,19 @@ describe('seated rummy tables', () => {
     assert.deepEqual([e.state.balance(p1), e.state.balance(p2)], [990_0000n, 990_0000n]);
   });
 
+  it('lets a bot deal in for a player who leaves as the table starts, at no cost to the player', () => {
+    const e = engine();
+    const [p1, p2] = [e.player(), e.player()];
+    const { table } = e.tables.join(p1, { gameSlug: 'rummy', level: 'low' });
+    e.tables.join(p2, { gameSlug: 'rummy', level: 'low' });
+    e.clock.advance(1000);
+    assert.deepEqual(e.tables.leave(p2), { left: true, tableId: table.tableId });
+    e.clock.advance(100);
+    const t = e.tables.tables.get(String(table.tableId));
+    assert.deepEqual([t.state, t.seats[1].isBot, t.seats[1].occupied], ['IN_PROGRESS', true, true]);
+    assert.deepEqual([e.state.balance(p1), e.state.balance(p2)], [990_0000n, 1000_0000n]);
+  });
+
   it('unseats a player who cannot cover the buy-in and ends the table without a hand', () => {
     const e = engine();
     const p = e.player('5.0000');

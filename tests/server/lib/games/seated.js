@@ -437,9 +437,12 @@ export class SeatedTables {
   }
 
   unseat(t, seat) {
-    if (t.state === 'WAITING' || t.state === 'STARTING') {
+    if (t.state === 'WAITING') {
       // Nothing was taken yet: the seat is simply free again.
       Object.assign(seat, { occupied: false, isBot: false, userId: null, purse: null, displayName: null, connected: false, active: false });
+    } else if (t.state === 'STARTING') {
+      // Nothing was taken yet either, but the table is full: a bot deals in.
+      this.seatBot(t, seat);
     } else {
       // A seat left in play is kept by a bot, and its buy-in stays in the pot.
       Object.assign(seat, { isBot: true, userId: null, purse: null, displayName: this.botName(t, seat) });
