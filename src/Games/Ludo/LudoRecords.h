@@ -123,7 +123,8 @@ struct LudoView
 
     // A seat game view's JSON (as Models::SeatGameView reads it): its "you" and "table" members.
     [[nodiscard]] static std::shared_ptr<const LudoView> FromJson(const Net::JsonValue& seatGameView);
-    [[nodiscard]] static std::shared_ptr<const LudoView> FromSeatView(const Models::SeatGameView& seatGameView);
+    [[nodiscard]] static std::shared_ptr<const LudoView>
+    FromSeatView(const Models::SeatGameView& seatGameView);
     [[nodiscard]] static std::shared_ptr<const LudoView>
     FromSeatView(const std::optional<Models::SeatGameView>& seatGameView);
     // A view with only the table read from a public view's "spectatorState".
