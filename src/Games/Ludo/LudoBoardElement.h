@@ -65,6 +65,9 @@ public:
     [[nodiscard]] Platform::Ui::Vec2 TokenCenterPx(int32_t seat, int32_t token);
     // From grid cells to pixels with the last measured layout.
     [[nodiscard]] Platform::Ui::Vec2 ToPixels(Platform::Ui::Vec2 grid) const;
+    // Where a token at that position is drawn, in grid cells (LudoBoardTables::LocateProgress).
+    [[nodiscard]] static Platform::Ui::Vec2 LocateProgress(const LudoTable* table, int32_t seat,
+                                                           int32_t position, int32_t token);
     [[nodiscard]] static Platform::Ui::Vec2 Locate(const LudoTable* table, int32_t seat, int32_t token,
                                                    int32_t position);
     [[nodiscard]] static float EaseOutBack(float t);
@@ -91,7 +94,19 @@ public:
     void Measure();
 
 private:
-    struct Inks;
+    // The inks in the order they are made: the nine named ones, then each colour's body and subtle.
+    struct SeatInks
+    {
+        Ink Colour;
+        Ink Subtle;
+    };
+    struct Inks
+    {
+        explicit Inks(Platform::Ui::Element& owner);
+        Ink Ground, Cell, Line, Muted, Accent, Danger, Dim, Rail, Gold;
+        std::vector<SeatInks> Seat;
+    };
+    [[nodiscard]] const SeatInks& SeatInk(int32_t colour) const;
     // What the board layer draws from, so a table that changes none of it leaves its raster.
     struct GroundKey
     {
@@ -107,6 +122,7 @@ private:
     [[nodiscard]] static GroundKey GroundKeyOf(const LudoTable* table);
     [[nodiscard]] double NowSeconds() const;
     void Step();
+    void ResolveMotion();
     void SnapAll();
     void StopSlide();
     void RepaintPieces();
