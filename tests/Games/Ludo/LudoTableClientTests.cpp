@@ -223,6 +223,23 @@ TEST_F(LudoTableClientTest, ASeatViewIsTakenWhateverItsTableAndAnEmptyOneIsIgnor
     EXPECT_TRUE(journal.Updates.back().Game->You) << "kept: the public view had no board";
 }
 
+TEST_F(LudoTableClientTest, SeatNoticesOfTheFollowedTableAndPresenceOfAnyReachTheScreen)
+{
+    Start();
+    Run("join 12 3");
+    journal.Lines.clear();
+    PushEvent("table.unseated",
+              R"({"tableId":12,"seatIndex":3,"reason":"left","table":)" + TableJson(12, 4) + "}");
+    PushEvent("table.unseated",
+              R"({"tableId":13,"seatIndex":1,"reason":"left","table":)" + TableJson(13, 9) + "}");
+    PushEvent("seat.presence", R"({"tableId":12,"seatIndex":3,"connected":false})");
+    PushEvent("seat.presence", R"({"seatIndex":1,"connected":true})");
+    EXPECT_EQ(journal.Lines,
+              (Strings{"table 12 v4 seat 2", "unseated 3 left", "presence 3 off", "presence 1 on"}));
+    ASSERT_TRUE(journal.Seats.back().Table);
+    EXPECT_EQ(journal.Seats.back().Table->Version, 4);
+}
+
 // --- actions
 
 TEST_F(LudoTableClientTest, ActingWithoutATableFailsAtOnceAndSendsNothing)
@@ -294,6 +311,7 @@ TEST_P(LudoLeaving, ForgetsTheTableOnlyOnceTheSeatIsGone)
     Answer(CallsNamed("seat.leave").at(0), row.Reply);
     EXPECT_EQ(journal.Lines, row.Lines) << row.Why;
     ASSERT_EQ(done.size(), 1U) << row.Why;
+    EXPECT_EQ(ludo->IsSeated(), !row.Left) << row.Why << ": the channel keeps a seat it still holds";
     // A kept table still takes the player's moves; a forgotten one has none to take them.
     ludo->Roll(4);
     loop.RunUntilIdle();
