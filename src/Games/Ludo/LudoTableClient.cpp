@@ -439,6 +439,10 @@ Task<> LudoTableClient::LeaveAsync(LudoTableClient* self, LifetimeWatch life,
         failure = std::current_exception();
     }
     if (life.Ended()) co_return;
+    // Refused because the server holds no such table (it restarted): as good as left, as the
+    // channel itself counts it.
+    if (failure && Live::LiveTransport::CodeOf(failure) == Net::SeatChannel::kTableNotFound)
+        failure = nullptr;
     if (!failure) {
         self->Forget();
         if (onDone) onDone(true);

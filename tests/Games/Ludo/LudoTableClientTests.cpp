@@ -335,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LudoLeaving,
     ::testing::Values(LeaveRow{"left", R"({"ok":true,"data":{"left":true}})", true, {"done left"}},
                       LeaveRow{"no seat held", R"({"ok":true,"data":{"left":false}})", true, {"done left"}},
+                      LeaveRow{
+                          "no such table", R"({"ok":false,"error":"table_not_found"})", true, {"done left"}},
                       LeaveRow{"refused",
                                R"({"ok":false,"error":"table_busy","message":"Finish your turn."})",
                                false,
