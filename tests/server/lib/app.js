@@ -16,6 +16,7 @@ import { RoundGames } from './games/rounds.js';
 import { SeatedTables } from './games/seated.js';
 import * as rummyRules from './games/rummy.js';
 import { botMove as rummyBot } from './games/rummybot.js';
+import * as ludoSeated from './games/ludoseated.js';
 import { SeededHistory } from './games/seeded.js';
 import { Arenas } from './games/arenas.js';
 import { attachRealtime } from './realtime/index.js';
@@ -85,7 +86,7 @@ export function createApp(options) {
     tokens: new TokenService(state, options),
     instant: new InstantGames({ rng, feed, actionTimeoutMs: options.ladderActionTimeoutMs }),
     rounds: new RoundGames({ catalogue, options, rng, lastLink, state, feed, hub, bets }),
-    tables: new SeatedTables({ options, state, hub, lastLink, games: { rummy: { ...rummyRules, botMove: rummyBot, practice: true } } }),
+    tables: new SeatedTables({ options, state, hub, lastLink, games: { rummy: { ...rummyRules, botMove: rummyBot, practice: true }, ludo: ludoSeated } }),
     arenas: new Arenas({ options, rng, state, hub }),
     demo: new DemoSessions(options),
     faults: new Faults(),

@@ -404,6 +404,8 @@ export class SeatedTables {
         reason: outcome ? outcome.reason : 'walkover',
         reveal: outcome ? outcome.reveal : [],
         scores: outcome ? outcome.scores : Array(n).fill(null),
+        // What else a game needs to replay the hand from its seed (Ludo: the dice and moves).
+        ...(outcome?.detail ?? {}),
         fairness: this.revealed(t),
       },
       endedAt: this.clock.now(),

@@ -2,6 +2,8 @@
 // /__control/seats with any of:
 // - {slug, deck}: the slug's next deal, taken once: card ids from the top (a prefix; the other
 //   cards follow in the shuffle's order) or a named deck (NAMED_DECKS); null clears it;
+// - {slug: "ludo", dice}: the next Ludo table's first die faces (1 to 6, taken once; the table's
+//   own stream follows them); null clears them. A pinned table is marked scripted;
 // - {holdAckMs}: every "/seats" acknowledgement answers that late (0: at once);
 // - {refuseLeave}: the next "seat.leave" is refused with that code (null clears it);
 // - {turnMs}: a player's turn clock on the tables made from now on (null: --turn-ms again);
@@ -39,6 +41,15 @@ function readDeck(deck) {
   return deck.slice();
 }
 
+// Pinned faces beyond a few hundred would only stand in for the seed.
+const MAX_PINNED_DICE = 500;
+
+function readDice(dice) {
+  const ok = Array.isArray(dice) && dice.length > 0 && dice.length <= MAX_PINNED_DICE && dice.every((f) => Number.isInteger(f) && f >= 1 && f <= 6);
+  if (!ok) throw validationError({ dice: [`Die faces 1 to 6, 1 to ${MAX_PINNED_DICE} of them.`] });
+  return dice.slice();
+}
+
 export function registerSeatControls(router, app) {
   router.post('/__control/seats', Auth.None, ({ body }) => {
     const { tables } = app;
@@ -47,10 +58,17 @@ export function registerSeatControls(router, app) {
       if (typeof b.slug !== 'string' || !tables.games[b.slug]) throw validationError({ slug: [`One of ${Object.keys(tables.games).join(', ')}.`] });
       return b.slug;
     };
+    // Ludo deals no cards and rummy rolls no dice: each pin belongs to its own game.
     if (b.deck !== undefined) {
       const slug = slugged();
+      if (slug === 'ludo') throw validationError({ deck: ['Ludo deals no cards: pin its "dice".'] });
       if (b.deck === null) tables.nextDeck.delete(slug);
       else tables.nextDeck.set(slug, readDeck(b.deck));
+    }
+    if (b.dice !== undefined) {
+      if (slugged() !== 'ludo') throw validationError({ dice: ['Only Ludo rolls dice.'] });
+      if (b.dice === null) tables.nextDeck.delete('ludo');
+      else tables.nextDeck.set('ludo', readDice(b.dice));
     }
     if (b.holdAckMs !== undefined) {
       if (!Number.isInteger(b.holdAckMs) || b.holdAckMs < 0) throw validationError({ holdAckMs: ['A whole number of milliseconds, 0 or more.'] });

@@ -19,6 +19,7 @@ import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
 import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
+import { MAX_ACTIONS as LUDO_FLOATS, verifiedHand } from './ludo.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -370,6 +371,9 @@ export const GAMES = {
   animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
   // A seated table: the round id is the table id; both rummy levels seat two.
   rummy: { kind: 'round', name: 'Rummy', floats: RUMMY_FLOATS, outcome: (f) => rummyDeal(f, 2) },
+  // The players' moves decide the rest: given the result's seats, variant and moves the hand is
+  // played again, every roll one float (so no hand reads more than its action cap).
+  ludo: { kind: 'round', name: 'Ludo', floats: LUDO_FLOATS, outcome: (f, play) => verifiedHand(f, play) },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },
@@ -404,12 +408,12 @@ export const GAMES = {
 };
 
 /** A game's outcome from `count` precomputed floats; reading past them is a fault here, not a
- *  silent NaN. */
-export function outcomeOf(slug, floats) {
+ *  silent NaN. `play` is what the players chose, for a game whose outcome needs it (Ludo). */
+export function outcomeOf(slug, floats, play = null) {
   const game = GAMES[slug];
   if (!game) return null;
   return game.outcome((i) => {
     if (!(i >= 0 && i < floats.length)) throw new RangeError(`${slug} reads float ${i}, past the ${floats.length} it is given`);
     return floats[i];
-  });
+  }, play);
 }

@@ -331,3 +331,46 @@ export function replay(floatOf, seats, options, history) {
   }
   return { hand, log };
 }
+
+// The verifier page shows this many faces of a table's stream when it is given no moves.
+export const SHOWN_ROLLS = 60;
+
+/**
+ * What the verifier page recomputes of a Ludo table from its stream: given the result detail's
+ * `{seats, variant, moves}` the hand played again (the rolls are forced, so the moves are the
+ * whole of the players' part), else the stream's first faces. A move the rules refuse, or one of
+ * another seat than the turn's, ends the replay with `refused` rather than throwing.
+ */
+export function verifiedHand(floatOf, play) {
+  if (!play || !Array.isArray(play.moves)) return { replayed: false, dice: diceOf(floatOf, SHOWN_ROLLS) };
+  let hand;
+  let used = 0;
+  try {
+    hand = newHand(play.seats, { variant: play.variant ?? 'all' });
+    while (!hand.over) {
+      if (hand.phase === 'roll') {
+        roll(hand, hand.turnSeat, floatOf);
+        continue;
+      }
+      const m = play.moves[used];
+      if (!m) break;
+      if (m.seatIndex !== hand.turnSeat) refuse('not_your_turn', `move ${used + 1} is seat ${m.seatIndex}'s, but seat ${hand.turnSeat} is to move`);
+      move(hand, m.seatIndex, m.token);
+      used += 1;
+    }
+    if (used < play.moves.length) refuse('illegal_action', `${play.moves.length - used} moves are left after the hand ended`);
+  } catch (e) {
+    if (!(e instanceof LudoRefusal) && !(e instanceof RangeError)) throw e;
+    return { replayed: true, refused: `${e.message} (move ${used + 1})`, dice: hand ? diceOf(floatOf, hand.rolls) : [] };
+  }
+  return {
+    replayed: true,
+    finished: hand.over,
+    reason: hand.reason,
+    winners: [...hand.winners],
+    dice: diceOf(floatOf, hand.rolls),
+    moves: used,
+    tokens: hand.tokens.map((row) => [...row]),
+    homeCounts: hand.tokens.map((_, s) => homeCount(hand, s)),
+  };
+}

@@ -161,6 +161,15 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
         ['Cut card', ids([o.cutCard])], ['Wild rank', o.wildRank === 1 ? 'aces' : String(o.wildRank)],
         ['Open pile', ids([o.openCard])], ['Closed pile, top first', ids(o.closed)]];
     }
+    case 'ludo': {
+      const dice = ['Dice, roll by roll', o.dice.join(' ')];
+      if (!o.replayed) return [[`First ${o.dice.length} rolls (paste the moves to replay the hand)`, o.dice.join(' ')]];
+      if (o.refused) return [['Replay', `refused: ${o.refused}`], dice];
+      return [['Replay', o.finished ? `finished (${o.reason === 'turn_limit' ? 'at the action cap, on progress' : 'tokens home'})` : 'not finished: more moves are needed'],
+        ['Winners', o.winners.length ? o.winners.map((s) => `seat ${s}`).join(', ') : 'none yet'],
+        ['Moves replayed', String(o.moves)], dice,
+        ...o.tokens.map((row, seat) => [`Seat ${seat} tokens (-1 yard, 56 home)`, `${row.join(' ')}; ${o.homeCounts[seat]} home`])];
+    }
     case 'jhandi_munda':
       return [['Dice, in landing order', o.dice.join(' ')]];
     case 'fish_shooting':
