@@ -12,7 +12,6 @@
 #include "Net/Session/SessionChange.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Event.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Core/Log.h"
 
 #include <stdexcept>
@@ -26,29 +25,6 @@ constexpr std::string_view kNoBody = "the request body gave no task";
 constexpr std::string_view kNoClient = "the client was built without a REST client";
 // Only the newest bet can be the one just placed.
 constexpr int32_t kLatestBet = 1;
-
-bool IsCancellation(const std::exception_ptr& failure)
-{
-    if (Platform::OperationCanceledException::Is(failure)) return true;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException& error) {
-        return error.ErrorCode() == Net::ApiErrorCode::Cancelled;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool IsApiFailure(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 std::string WhatOf(const std::exception_ptr& failure)
 {
@@ -130,8 +106,8 @@ Platform::Task<> LiveGameClient::RunAsync(std::shared_ptr<LiveGameClient> self, 
 void LiveGameClient::Fail(const std::exception_ptr& failure, bool sessionChanged,
                           const FailureHandler& onFailure) const
 {
-    const bool cancelled = !failure || IsCancellation(failure);
-    const bool apiFailure = failure && IsApiFailure(failure);
+    const bool cancelled = !failure || LiveTransport::IsCancellation(failure);
+    const bool apiFailure = failure && LiveTransport::IsApiFailure(failure);
     if (!cancelled && !apiFailure) Platform::Log::Error(LogText(WhatOf(failure)));
     if (!Alive() || !onFailure) return;
     std::string code;

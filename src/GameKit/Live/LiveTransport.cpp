@@ -3,6 +3,7 @@
 #include "GameKit/Live/LogScrub.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 
@@ -47,6 +48,31 @@ std::map<std::string, Models::GameSummary, std::less<>>& LiveTransport::Catalogu
 {
     static std::map<std::string, Models::GameSummary, std::less<>> catalogue;
     return catalogue;
+}
+
+bool LiveTransport::IsCancellation(const std::exception_ptr& failure)
+{
+    if (!failure) return false;
+    if (Platform::OperationCanceledException::Is(failure)) return true;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException& error) {
+        return error.ErrorCode() == Net::ApiErrorCode::Cancelled;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LiveTransport::IsApiFailure(const std::exception_ptr& failure)
+{
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string LiveTransport::CodeOf(const std::exception_ptr& failure)

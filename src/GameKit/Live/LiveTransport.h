@@ -38,6 +38,11 @@ public:
     // Any failure's own text for the log: a std::exception's what(), else (and for none)
     // kUnexpectedFailure.
     [[nodiscard]] static std::string FailureText(const std::exception_ptr& failure);
+    // A call ended by cancellation (an OperationCanceledException, or an ApiException of kind
+    // Cancelled): the clients tell nobody of it. False for none.
+    [[nodiscard]] static bool IsCancellation(const std::exception_ptr& failure);
+    // Whether the failure is an ApiException (a refusal or a transport failure the screen can name).
+    [[nodiscard]] static bool IsApiFailure(const std::exception_ptr& failure);
     // Logs the warning "<slug>: <what> — <message>", scrubbed of credentials (LogScrub).
     static void Warn(std::string_view slug, std::string_view what, std::string_view message);
 

@@ -10,7 +10,6 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Async/Clock.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
@@ -41,36 +40,12 @@ template <typename F> void Guarded(F&& call)
     }
 }
 
-bool IsCancellation(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Platform::OperationCanceledException&) {
-        return true;
-    } catch (const Net::ApiException& error) {
-        return error.ErrorCode() == Net::ApiErrorCode::Cancelled;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool IsApiError(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // A server or transport error reaches onError with its wire code and message; anything else is
 // logged and reaches it as "internal_error". Cancellation is silent.
 void Report(const std::exception_ptr& failure, const ErrorHandler& onError)
 {
-    if (IsCancellation(failure)) return;
-    const bool api = IsApiError(failure);
+    if (LiveTransport::IsCancellation(failure)) return;
+    const bool api = LiveTransport::IsApiFailure(failure);
     if (!api) Platform::Log::Exception(failure, kLogContext);
     if (!onError) return;
     const std::string code =

@@ -12,7 +12,6 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Async/Clock.h"
-#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 
@@ -27,31 +26,6 @@ using Platform::Task;
 namespace {
 
 constexpr std::string_view kLogArea = "[ludo] ";
-
-// A call that ended because its token was cancelled (the client's disposal): nobody is told.
-bool IsCancellation(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException& error) {
-        return error.ErrorCode() == Net::ApiErrorCode::Cancelled;
-    } catch (const Platform::OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool IsApiFailure(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 void LogUnexpected(const std::exception_ptr& failure, std::string_view what)
 {
@@ -323,7 +297,8 @@ Task<> LudoTableClient::ReadBalanceAsync(LudoTableClient* self, LifetimeWatch li
         balance = co_await api->GetBalanceAsync(token);
     } catch (...) {
         // The opening balance never reports a failure.
-        if (!IsApiFailure(std::current_exception())) LogUnexpected(std::current_exception(), "balance read");
+        if (!Live::LiveTransport::IsApiFailure(std::current_exception()))
+            LogUnexpected(std::current_exception(), "balance read");
     }
     if (life.Ended() || !balance) co_return;
     self->_balanceChanged.Raise(*balance);
@@ -360,8 +335,8 @@ Task<> LudoTableClient::JoinAsync(LudoTableClient* self, LifetimeWatch life,
         if (view) self->AdoptPersonal(*view, false);
         co_return;
     }
-    if (IsCancellation(failure)) co_return;
-    if (!IsApiFailure(failure)) {
+    if (Live::LiveTransport::IsCancellation(failure)) co_return;
+    if (!Live::LiveTransport::IsApiFailure(failure)) {
         LogUnexpected(failure, "join");
         co_return;
     }
@@ -411,8 +386,8 @@ Task<> LudoTableClient::ActAsync(LudoTableClient* self, LifetimeWatch life,
         if (view) self->AdoptPersonal(*view, false);
         co_return;
     }
-    if (IsCancellation(failure)) co_return;
-    if (!IsApiFailure(failure)) {
+    if (Live::LiveTransport::IsCancellation(failure)) co_return;
+    if (!Live::LiveTransport::IsApiFailure(failure)) {
         LogUnexpected(failure, "action");
         co_return;
     }
@@ -449,9 +424,9 @@ Task<> LudoTableClient::LeaveAsync(LudoTableClient* self, LifetimeWatch life,
         co_return;
     }
     // A refused or unanswered leave keeps the table: the player is still seated there.
-    if (IsApiFailure(failure) && !IsCancellation(failure))
+    if (Live::LiveTransport::IsApiFailure(failure) && !Live::LiveTransport::IsCancellation(failure))
         self->RaiseFailure(failure, kLeaveContext);
-    else if (!IsApiFailure(failure))
+    else if (!Live::LiveTransport::IsApiFailure(failure))
         LogUnexpected(failure, "leave");
     // The handler may dispose the client: nothing of it is touched after the call.
     if (!life.Ended() && onDone) onDone(false);
