@@ -85,8 +85,8 @@ void FishShootingScreen::ApplyShot(const std::optional<Models::ArenaShotResult>&
     float level = MissLevel;
     if (result->Killed) {
         const int32_t shown = std::max(multiple, 1);
-        SetShotLine((name.empty() ? std::string("HIT") : name) + " \u00d7" + std::to_string(shown) + " \u00b7 +" +
-                        Amount(result->Payout),
+        SetShotLine((name.empty() ? std::string("HIT") : name) + " \u00d7" + std::to_string(shown) +
+                        " \u00b7 +" + Amount(result->Payout),
                     "is-said-win");
         RemoveTile(result->TargetId, "is-killed");
         const HeatTier tier = Client::Feel::MultiplierHeat::TierOf(Platform::Decimal(shown));

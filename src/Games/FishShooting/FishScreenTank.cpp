@@ -91,8 +91,10 @@ void FishShootingScreen::Place(const Models::ArenaTarget& target, Element& tile)
     const Platform::Ui::Rect own = tile.Layout();
     const double across = FishTankPlacement::Ceiling(box.Width, own.Width);
     const double down = FishTankPlacement::Ceiling(box.Height, own.Height);
-    tile.Style().SetLeft(Length::Percent(static_cast<float>(FishTankPlacement::LeftPercent(progress, across))));
-    tile.Style().SetTop(Length::Percent(static_cast<float>(FishTankPlacement::TopPercent(target.Lane(), down))));
+    tile.Style().SetLeft(
+        Length::Percent(static_cast<float>(FishTankPlacement::LeftPercent(progress, across))));
+    tile.Style().SetTop(
+        Length::Percent(static_cast<float>(FishTankPlacement::TopPercent(target.Lane(), down))));
 }
 
 // ---- sizing
@@ -164,16 +166,17 @@ void FishShootingScreen::PlaceDrift()
     const double now = _context.Now();
     const float unit = TankUnit();
     const float height = _tank ? _tank->ContentRect().Height : 0.0f;
-    const double sessionInset = InsetOf(Find("session"));
-    const double free = std::max(0.0, (Positive(height) ? height : 0.0) - sessionInset - InsetOf(Find("botbar")));
+    const double sessionInset = InsetOf(_sessionBar.get());
+    const double free =
+        std::max(0.0, (Positive(height) ? height : 0.0) - sessionInset - InsetOf(_botbar.get()));
     for (std::size_t i = 0; i < _drift.size() && i < Drifters.size(); ++i) {
         const Drifter& row = Drifters[i];
         Element& fish = *_drift[i];
-        fish.Style().SetLeft(
-            Length::Percent(static_cast<float>(FishTankPlacement::DriftLeftPercent(row.Phase, row.Seconds, row.Left, now))));
+        fish.Style().SetLeft(Length::Percent(
+            static_cast<float>(FishTankPlacement::DriftLeftPercent(row.Phase, row.Seconds, row.Left, now))));
         if (std::min<double>(free, unit) > 0)
-            fish.Style().SetTop(Length::Px(
-                static_cast<float>(FishTankPlacement::DriftTopPx(sessionInset, free, unit, row.Lane, row.Scale))));
+            fish.Style().SetTop(Length::Px(static_cast<float>(
+                FishTankPlacement::DriftTopPx(sessionInset, free, unit, row.Lane, row.Scale))));
         else
             fish.Style().SetTop(Length::Percent(row.Lane * 100.0f));
     }

@@ -35,8 +35,7 @@ constexpr std::string_view kStatusAct = "fs-screen__status--act";
 constexpr std::string_view kStatusWin = "fs-screen__status--win";
 constexpr std::string_view kStatusLoss = "fs-screen__status--loss";
 constexpr std::string_view kArenaNotFound = "arena_not_found";
-constexpr std::string_view kGone =
-    "SESSION ENDED \u2014 THE CREDIT WAS PAID TO YOUR WALLET";
+constexpr std::string_view kGone = "SESSION ENDED \u2014 THE CREDIT WAS PAID TO YOUR WALLET";
 
 std::string Upper(std::string_view text)
 {
@@ -70,7 +69,9 @@ const std::array<FishShootingScreen::Drifter, 9> FishShootingScreen::Drifters{{
     {FishSpecies::Clownfish, 0.94f, 19, 0.88f, false, 0.13f},
 }};
 
-FishShootingScreen::FishShootingScreen(Client::Framework::GameContext context) : _context(std::move(context)) {}
+FishShootingScreen::FishShootingScreen(Client::Framework::GameContext context) : _context(std::move(context))
+{
+}
 
 FishShootingScreen::~FishShootingScreen()
 {
@@ -82,7 +83,8 @@ FishShootingScreen::~FishShootingScreen()
 
 void FishShootingScreen::OnEnable()
 {
-    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName, "FishShootingScreen", kLayoutPath);
+    Element* root =
+        Client::Framework::LayerRootOf(GameObject(), kRootName, "FishShootingScreen", kLayoutPath);
     if (root == nullptr) return;
     _life.Renew();
     Bind(*root);
@@ -109,6 +111,8 @@ void FishShootingScreen::OnDisable()
     _tankLayout = 0;
     _tank.reset();
     _cooldownFill.reset();
+    _sessionBar.reset();
+    _botbar.reset();
     _tiles.clear();
     _drift.clear();
     _started = false;
@@ -123,6 +127,8 @@ void FishShootingScreen::Bind(Element& root)
             _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { SizeEverything(); }));
     }
     if (Element* fill = Find("cooldown-fill")) _cooldownFill = fill->Self();
+    if (Element* bar = Find("session")) _sessionBar = bar->Self();
+    if (Element* bar = Find("botbar")) _botbar = bar->Self();
     Wire();
 }
 
@@ -164,8 +170,9 @@ void FishShootingScreen::StartSession()
         _wallet = WatchBalance(_context, _life, [this](const std::optional<Decimal>& b) { SetBalance(b); });
         _wallet->Start();
         AskLevels();
-        _client->Resync(_life.Bind([this](const std::optional<Models::PersonalArenaView>& v) { ApplyResync(v); }),
-                        [](const std::string&, const std::optional<std::string>&) {});
+        _client->Resync(
+            _life.Bind([this](const std::optional<Models::PersonalArenaView>& v) { ApplyResync(v); }),
+            [](const std::string&, const std::optional<std::string>&) {});
     }
     StartSwim();
     Render();
@@ -311,20 +318,19 @@ void FishShootingScreen::OnBuyIn(const Models::ArenaStakeLevel& level)
     _context.Feel().Vibrate(HapticStrength::Light, 1);
     _context.Feel().Play(GameSound::BetTick, StakeTickLevel);
     Render();
-    _client->Join(
-        level.Level.value_or(std::string()),
-        _life.Bind([this](const std::optional<Models::PersonalArenaView>& view) {
-            ApplyResync(view);
-            if (_flow.State() == FishState::Joining) _flow.Apply(FishStep::JoinAnswered);
-            if (_flow.State() == FishState::Playing) SetStatus(FishTexts::kTapAFish, kStatusAct);
-            Render();
-        }),
-        _life.Bind([this](const std::string& code, const std::optional<std::string>& message) {
-            if (!_flow.Apply(FishStep::JoinFailed)) return;
-            SetStatus("");
-            ShowError(FishTexts::Describe(code, message));
-            Render();
-        }));
+    _client->Join(level.Level.value_or(std::string()),
+                  _life.Bind([this](const std::optional<Models::PersonalArenaView>& view) {
+                      ApplyResync(view);
+                      if (_flow.State() == FishState::Joining) _flow.Apply(FishStep::JoinAnswered);
+                      if (_flow.State() == FishState::Playing) SetStatus(FishTexts::kTapAFish, kStatusAct);
+                      Render();
+                  }),
+                  _life.Bind([this](const std::string& code, const std::optional<std::string>& message) {
+                      if (!_flow.Apply(FishStep::JoinFailed)) return;
+                      SetStatus("");
+                      ShowError(FishTexts::Describe(code, message));
+                      Render();
+                  }));
 }
 
 // ---- views
@@ -416,22 +422,21 @@ void FishShootingScreen::OnCashOut()
     _context.Feel().Vibrate(HapticStrength::Medium, 1);
     _context.Feel().Play(GameSound::Button, PowerTickLevel);
     Render();
-    _client->Leave(
-        _life.Bind([this](const Models::Money& payout) {
-            const bool leaving = _flow.State() == FishState::Leaving;
-            _flow.Apply(FishStep::LeaveAnswered);
-            if (leaving) {
-                _pool.clear();
-                ClearTank();
-                SetText("settle-payout", Amount(payout));
-                SetStatus("PAID " + Amount(payout) + " TO YOUR WALLET", payout.IsPositive() ? kStatusWin : "");
-            }
-            ReadBalance();
-            Render();
-        }),
-        _life.Bind([this](const std::string& code, const std::optional<std::string>& message) {
-            OnLeaveFailed(code, message);
-        }));
+    _client->Leave(_life.Bind([this](const Models::Money& payout) {
+        const bool leaving = _flow.State() == FishState::Leaving;
+        _flow.Apply(FishStep::LeaveAnswered);
+        if (leaving) {
+            _pool.clear();
+            ClearTank();
+            SetText("settle-payout", Amount(payout));
+            SetStatus("PAID " + Amount(payout) + " TO YOUR WALLET", payout.IsPositive() ? kStatusWin : "");
+        }
+        ReadBalance();
+        Render();
+    }),
+                   _life.Bind([this](const std::string& code, const std::optional<std::string>& message) {
+                       OnLeaveFailed(code, message);
+                   }));
 }
 
 void FishShootingScreen::OnLeaveFailed(const std::string& code, const std::optional<std::string>& message)
@@ -477,7 +482,8 @@ void FishShootingScreen::OnSettled(const Models::ArenaSettlement& settlement)
     SetText("settle-won", Amount(settlement.Won));
     SetText("settle-payout", Amount(settlement.Payout));
     const bool paid = settlement.Payout.IsPositive();
-    SetStatus("SESSION SETTLED \u2014 " + Amount(settlement.Payout) + " PAID TO YOUR WALLET", paid ? kStatusWin : "");
+    SetStatus("SESSION SETTLED \u2014 " + Amount(settlement.Payout) + " PAID TO YOUR WALLET",
+              paid ? kStatusWin : "");
     if (paid) {
         _context.Feel().Play(GameSound::CashOutDing, CashOutLevel);
         _context.Feel().Play(GameSound::CoinShower, SettleShowerLvl);

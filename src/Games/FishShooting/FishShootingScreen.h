@@ -83,7 +83,8 @@ public:
     };
     static const std::array<Drifter, 9> Drifters;
 
-    explicit FishShootingScreen(Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
+    explicit FishShootingScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~FishShootingScreen() override;
     FishShootingScreen(const FishShootingScreen&) = delete;
     FishShootingScreen& operator=(const FishShootingScreen&) = delete;
@@ -207,6 +208,9 @@ private:
     // Looked up once when enabled; let go when disabled.
     std::shared_ptr<Platform::Ui::Element> _tank;
     std::shared_ptr<Platform::Ui::Element> _cooldownFill;
+    // The bars whose heights bound the ambient fish, read on every idle tick.
+    std::shared_ptr<Platform::Ui::Element> _sessionBar;
+    std::shared_ptr<Platform::Ui::Element> _botbar;
     Platform::Ui::CallbackId _tankLayout = 0;
     std::vector<Platform::Subscription> _clicks;
     // Each tile's press, let go with the tile.

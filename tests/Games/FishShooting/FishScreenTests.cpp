@@ -1,6 +1,8 @@
 #include "Feel/Sound/GameSound.h"
 #include "Games/FishShooting/FishTestWorld.h"
+#include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Style/InlineStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,8 @@ TEST_F(FishScreen, ListsTheEnabledLevelsAndBuysIntoOne)
 {
     Open();
     EXPECT_EQ(Text("tank-idle"), "Live fish arrive when you buy in. Choose a tank to take a cannon.");
-    client->AnswerLevels({Level("gold", "50.00"), Level("closed", "10.00", 0, false), Level("silver", "5.00", 0)});
+    client->AnswerLevels(
+        {Level("gold", "50.00"), Level("closed", "10.00", 0, false), Level("silver", "5.00", 0)});
     client->AnswerBalance("1000.0000");
     const auto cards = Find("levels")->Query<Platform::Ui::Button>({}, "fs-screen__level");
     ASSERT_EQ(cards.size(), 2U);
@@ -207,6 +210,34 @@ TEST_F(FishScreen, FeedsTheSixNewestKillsAndPlacesTiles)
     EXPECT_EQ(names[0]->Text(), "SHARK");
     EXPECT_EQ(names[1]->Text(), "TURTLE");
     EXPECT_EQ(names[2]->Text(), "CLOWNFISH");
+}
+
+TEST_F(FishScreen, SwimsTheTilesOnTheSharedClock)
+{
+    Seated();
+    Models::ArenaTarget right = Target(1, "shark", 30);
+    Models::ArenaTarget left = Target(2, "kraken", 100);
+    left.Path = Net::JsonValue::Object().Set("heading", -1).Set("lane", 5);
+    Spawn({right, left});
+    Frame();
+    const auto leftOf = [this](std::string_view name) {
+        const auto* value = Find(name)->Style().Get(Platform::Ui::PropertyId::Left);
+        return value != nullptr ? std::get<Platform::Ui::Length>(*value).Value : -1.0f;
+    };
+    const auto topOf = [this](std::string_view name) {
+        return std::get<Platform::Ui::Length>(*Find(name)->Style().Get(Platform::Ui::PropertyId::Top)).Value;
+    };
+    EXPECT_NEAR(leftOf("fish-1"), 0.0f, 1.0f);
+    EXPECT_GT(leftOf("fish-2"), 40.0f);
+    Run(5000);
+    EXPECT_NEAR(leftOf("fish-1"), 50.0f, 1.0f);
+    EXPECT_NEAR(leftOf("fish-2"), 50.0f, 1.0f);
+    EXPECT_NEAR(topOf("fish-1"), 100.0f / 12, 0.01f);
+    EXPECT_LT(topOf("fish-2"), 1100.0f / 12) << "a boss tile is held above the bottom";
+    Run(6000);
+    EXPECT_NEAR(leftOf("fish-2"), 0.0f, 0.01f);
+    EXPECT_GT(leftOf("fish-1"), 60.0f);
+    EXPECT_LT(leftOf("fish-1"), 100.0f) << "held inside the tank";
 }
 
 TEST_F(FishScreen, ShowsTheEmptyPaytableBeforeAnyFish)

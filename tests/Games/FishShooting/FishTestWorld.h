@@ -44,7 +44,8 @@ public:
         Joins.push_back(std::move(level));
         PendingJoin = {std::move(onResult), std::move(onError)};
     }
-    void Fire(int64_t arenaId, int64_t targetId, int32_t power, ShotHandler onResult, ErrorHandler onError) override
+    void Fire(int64_t arenaId, int64_t targetId, int32_t power, ShotHandler onResult,
+              ErrorHandler onError) override
     {
         Shots.push_back({arenaId, targetId, power, std::move(onResult), std::move(onError)});
     }
@@ -101,7 +102,8 @@ public:
     BalanceHandler PendingBalance;
 };
 
-inline Models::ArenaStakeLevel Level(std::string name, std::string buyIn, int32_t edgeBps = 250, bool enabled = true)
+inline Models::ArenaStakeLevel Level(std::string name, std::string buyIn, int32_t edgeBps = 250,
+                                     bool enabled = true)
 {
     Models::ArenaStakeLevel level;
     level.Level = std::move(name);
