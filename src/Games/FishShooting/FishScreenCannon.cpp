@@ -155,6 +155,7 @@ void FishShootingScreen::BuildPowerChips()
     Element* host = Find("power-chips");
     if (host == nullptr) return;
     host->Clear();
+    _chipClicks.clear();
     const std::vector<int32_t> steps = FishCannonMath::ChipSteps(_maxPower);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const int32_t step = steps[i];
@@ -169,7 +170,7 @@ void FishShootingScreen::BuildPowerChips()
         label->AddClass("t-num");
         label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         chip->Add(label);
-        _clicks.push_back(chip->Clicked.Subscribe(_life.Bind([this, step] { SetPower(step); })));
+        _chipClicks.push_back(chip->Clicked.Subscribe(_life.Bind([this, step] { SetPower(step); })));
         host->Add(chip);
     }
     RenderPowerChips();

@@ -107,6 +107,8 @@ void FishShootingScreen::OnDisable()
     DropClient();
     _clicks.clear();
     _tileClicks.clear();
+    _cardClicks.clear();
+    _chipClicks.clear();
     if (_tank && _tankLayout != 0) _tank->UnregisterCallback(_tankLayout);
     _tankLayout = 0;
     _tank.reset();
@@ -115,6 +117,15 @@ void FishShootingScreen::OnDisable()
     _botbar.reset();
     _tiles.clear();
     _drift.clear();
+    // Enabled again, the screen starts from the lobby; the resync at start finds a session still held.
+    _flow = FishSessionFlow();
+    _pool.clear();
+    _arenaId = 0;
+    _mySeat = -1;
+    _balance.reset();
+    _nextShotAtMs = 0;
+    _cooling = false;
+    _chipsBuiltFor = 0;
     _started = false;
 }
 
@@ -272,6 +283,7 @@ void FishShootingScreen::BuildLevels(const std::vector<Models::ArenaStakeLevel>&
     Element* host = Find("levels");
     if (host != nullptr) {
         host->Clear();
+        _cardClicks.clear();
         for (const Models::ArenaStakeLevel& level : _levelRows) {
             if (!level.Enabled) continue;
             const std::string name = level.Level.value_or(std::string());
@@ -292,7 +304,7 @@ void FishShootingScreen::BuildLevels(const std::vector<Models::ArenaStakeLevel>&
             card->Add(NewText("Up to " + Amount(level.MaxPayout) + " on one shot \u00b7 house edge " +
                                   FishTexts::EdgeText(level.EdgeBps),
                               {"fs-screen__level-edge"}));
-            _clicks.push_back(card->Clicked.Subscribe(_life.Bind([this, level] { OnBuyIn(level); })));
+            _cardClicks.push_back(card->Clicked.Subscribe(_life.Bind([this, level] { OnBuyIn(level); })));
             host->Add(card);
             Client::Feel::ScreenDepth::Card(card.get());
         }

@@ -213,6 +213,9 @@ private:
     std::shared_ptr<Platform::Ui::Element> _botbar;
     Platform::Ui::CallbackId _tankLayout = 0;
     std::vector<Platform::Subscription> _clicks;
+    // The level cards' and power chips' presses, let go when they are built again.
+    std::vector<Platform::Subscription> _cardClicks;
+    std::vector<Platform::Subscription> _chipClicks;
     // Each tile's press, let go with the tile.
     std::map<const Platform::Ui::Element*, Platform::Subscription> _tileClicks;
     std::vector<Platform::Subscription> _hooks;
