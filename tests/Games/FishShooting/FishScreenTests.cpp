@@ -240,6 +240,30 @@ TEST_F(FishScreen, SwimsTheTilesOnTheSharedClock)
     EXPECT_LT(leftOf("fish-1"), 100.0f) << "held inside the tank";
 }
 
+TEST_F(FishScreen, KeepsATileForARepeatedSpawnAndChimesOnlyForBigFishInPlay)
+{
+    Open();
+    Spawn({Target(1, "turtle", 8)});
+    EXPECT_EQ(Sounds(GameSound::CoinShimmer), 0) << "nothing in the lobby";
+    client->AnswerLevels({Level("gold", "50.00")});
+    client->AnswerBalance("1000.0000");
+    Press("level-gold");
+    client->AnswerJoin(View(Arena(), Session()));
+    Spawn({Target(2, "clownfish", 2), Target(3, "turtle", 5)});
+    EXPECT_EQ(Sounds(GameSound::CoinShimmer), 1) << "once for the batch";
+    Spawn({Target(2, "shark", 100)});
+    EXPECT_TRUE(Has("fish-2", "fs-screen__fish--small")) << "the tile stays as it was";
+    EXPECT_EQ(Find("tank")->Query<Platform::Ui::Element>("fish-2").size(), 1U);
+
+    // Another arena's update is ignored while this one is followed.
+    Models::PublicArenaView other = Arena();
+    other.ArenaId = 99;
+    other.MaxPower = 3;
+    client->ArenaChanged.Raise(other);
+    EXPECT_EQ(screen->ArenaId(), 7);
+    EXPECT_EQ(screen->MaxPower(), 10);
+}
+
 TEST_F(FishScreen, ShowsTheEmptyPaytableBeforeAnyFish)
 {
     Open();
