@@ -371,6 +371,7 @@ const std::vector<const char*>& EveryGame()
         "slots_gems",
         "slots_cricket",
         "slots_diwali",
+        "fish_shooting",
     };
     return slugs;
 }

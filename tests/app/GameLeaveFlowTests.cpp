@@ -120,6 +120,8 @@ const std::vector<GameRow>& Games()
         {"slots_gems", Family::Instant, {"slip-action"}},
         {"slots_cricket", Family::Instant, {"slip-action"}},
         {"slots_diwali", Family::Instant, {"slip-action"}},
+        // One session: buy into the low tank, cash out, back to the levels.
+        {"fish_shooting", Family::Instant, {"level-low", "cash-out", "play-again"}},
     };
     return rows;
 }
