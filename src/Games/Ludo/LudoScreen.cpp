@@ -112,6 +112,8 @@ void LudoScreen::OnDisable()
     // The toasts' timers end with them.
     _toasts.reset();
     _clicks.clear();
+    _levelClicks.clear();
+    _pickClicks.clear();
     _attached = false;
 }
 
@@ -237,6 +239,7 @@ void LudoScreen::BuildLevels()
 {
     Element* row = Find("levels");
     _levelChips.clear();
+    _levelClicks.clear();
     if (row != nullptr) row->Clear();
     for (std::size_t i = 0; i < _levels.size(); ++i) {
         const Models::SeatedLevel& level = _levels[i];
@@ -253,7 +256,7 @@ void LudoScreen::BuildLevels()
         chip->SetEnabled(level.Enabled);
         (void)Cards::Dress::ControlGlossElement::In(chip.get(), false);
         const auto index = static_cast<int32_t>(i);
-        _clicks.push_back(chip->Clicked.Subscribe([this, index] { SelectLevel(index, false); }));
+        _levelClicks.push_back(chip->Clicked.Subscribe([this, index] { SelectLevel(index, false); }));
         if (i + 1 == _levels.size()) chip->AddClass(kLast);
         if (row != nullptr) row->Add(chip);
         _levelChips.push_back(chip.get());
@@ -346,6 +349,7 @@ void LudoScreen::RefreshLevelCopy()
 void LudoScreen::ShowLevelsNote(std::string_view text)
 {
     _levelChips.clear();
+    _levelClicks.clear();
     _selectedLevel = -1;
     if (Element* row = Find("levels")) {
         row->Clear();

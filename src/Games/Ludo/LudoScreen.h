@@ -212,6 +212,9 @@ private:
     bool _attached = false;
     std::vector<Platform::Subscription> _tableHooks;
     std::vector<Platform::Subscription> _clicks;
+    // Those of the level chips and the move picks, let go as the chips or picks are rebuilt.
+    std::vector<Platform::Subscription> _levelClicks;
+    std::vector<Platform::Subscription> _pickClicks;
     // Ended when the screen is disabled: every timer, reply and layout callback is bound to it.
     Platform::Lifetime _life;
 };

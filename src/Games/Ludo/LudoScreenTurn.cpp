@@ -107,6 +107,7 @@ void LudoScreen::OnRollPressed()
 void LudoScreen::ClearPicks()
 {
     if (Element* layer = Find("pick-layer")) layer->Clear();
+    _pickClicks.clear();
     if (_board) _board->SetMoves({});
 }
 
@@ -124,7 +125,12 @@ void LudoScreen::RenderPicks()
         label->AddClass("ludo__pick-label");
         pick->Add(label);
         const int32_t token = move.Token;
-        _clicks.push_back(pick->Clicked.Subscribe([this, token] { OnMovePressed(token); }));
+        // The press clears the picks: the pressed one is held until its own click has run.
+        std::weak_ptr<Element> weak = pick;
+        _pickClicks.push_back(pick->Clicked.Subscribe([this, token, weak] {
+            const std::shared_ptr<Element> held = weak.lock();
+            OnMovePressed(token);
+        }));
         if (layer != nullptr) layer->Add(pick);
     }
     if (_board) _board->SetMoves(you->Moves);
