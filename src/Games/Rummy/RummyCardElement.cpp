@@ -39,7 +39,8 @@ void PaintStar(Painter2D& p, Vec2 centre, float outer, Color ink)
     p.SetFillColor(ink);
     p.BeginPath();
     for (int i = 0; i < kStarPoints; ++i) {
-        const float radians = (static_cast<float>(i) * kStarStepDeg + kStarStartDeg) * std::numbers::pi_v<float> / 180.0f;
+        const float radians =
+            (static_cast<float>(i) * kStarStepDeg + kStarStartDeg) * std::numbers::pi_v<float> / 180.0f;
         const float r = i % 2 == 0 ? outer : inner;
         const Vec2 point{centre.X + r * std::cos(radians), centre.Y + r * std::sin(radians)};
         if (i == 0)
@@ -129,7 +130,8 @@ void RummyCardElement::Paint(Platform::Ui::MeshGenerationContext& context)
         return;
     }
     if (_card.Suit < 0 || _card.Suit >= kSuitCount) return;
-    Table::PlayingCardElement::DrawSuit(p, static_cast<Table::CardSuit>(_card.Suit + 1), centre, SuitRadius * w, ink);
+    Table::PlayingCardElement::DrawSuit(p, static_cast<Table::CardSuit>(_card.Suit + 1), centre,
+                                        SuitRadius * w, ink);
     if (!_card.IsWild(_wildRank)) return;
     p.SetStrokeColor(ink);
     p.SetLineWidth(std::max(WildRingStroke * w, kThinnestRingPx));

@@ -30,7 +30,8 @@ constexpr const char* kSheet = R"(
 
 Platform::Ui::Color Rgb(int r, int g, int b)
 {
-    return Platform::Ui::Color::Rgba8(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+    return Platform::Ui::Color::Rgba8(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                      static_cast<uint8_t>(b));
 }
 
 struct CardWorld
@@ -81,14 +82,16 @@ TEST(RummyCardElement, ClassesLabelTooltipAndPaintFollowTheCardAndTheWildRank)
         const char* why;
     };
     const Row rows[] = {
-        {RummyCard::None(), 12, nullptr, false, false, false, "", 0, 0, "no card: no classes, nothing painted"},
+        {RummyCard::None(), 12, nullptr, false, false, false, "", 0, 0,
+         "no card: no classes, nothing painted"},
         {kQueenOfHearts, 12, nullptr, true, false, true, "Q", 1, 1, "a card of the wild rank wears the ring"},
         {kQueenOfHearts, 0, nullptr, true, false, false, "Q", 1, 0, "wild rank 0: neither class nor ring"},
         {kFiveOfClubs, 12, nullptr, false, false, false, "5", 1, 0, "a black card that is not wild"},
         {kJoker, 0, nullptr, false, true, true, "JK", 1, 0, "a printed joker: the star alone, no ring"},
         {kQueenOfHearts, 12, "no-ink", true, false, true, "Q", 0, 0, "a clear ink paints no mark or ring"},
         {kJoker, 0, "no-ink", false, true, true, "JK", 0, 0, "a clear ink paints no star"},
-        {RummyCard{9, 7, 4}, 0, nullptr, false, false, false, "4", 0, 0, "a suit outside 0..3 paints nothing"},
+        {RummyCard{9, 7, 4}, 0, nullptr, false, false, false, "4", 0, 0,
+         "a suit outside 0..3 paints nothing"},
     };
     for (const Row& row : rows) {
         CardWorld world;
@@ -105,8 +108,8 @@ TEST(RummyCardElement, ClassesLabelTooltipAndPaintFollowTheCardAndTheWildRank)
         EXPECT_EQ(world.card->CardId(), row.card.Id) << row.why;
         const DrawList list = world.Record();
         const auto count = [&list](DrawKind kind) {
-            return static_cast<size_t>(
-                std::count_if(list.Commands.begin(), list.Commands.end(), [kind](const auto& c) { return c.Kind == kind; }));
+            return static_cast<size_t>(std::count_if(list.Commands.begin(), list.Commands.end(),
+                                                     [kind](const auto& c) { return c.Kind == kind; }));
         };
         EXPECT_EQ(count(DrawKind::Fill), row.fills) << row.why;
         EXPECT_EQ(count(DrawKind::Stroke), row.strokes) << row.why;
@@ -131,7 +134,8 @@ TEST(RummyCardElement, TheStarAndTheRingSitWhereTheProportionsPutThem)
     EXPECT_NEAR(path[0].P0.Y, box.Y + 0.62f * 140 - 36, 1e-3);
     const float innerR = 0.42f * 36;
     const float innerRad = -54.0f * 3.14159265f / 180.0f;
-    EXPECT_NEAR(path[1].P0.X, box.X + 50 + innerR * std::cos(innerRad), 1e-3) << "point 1 on the inner radius";
+    EXPECT_NEAR(path[1].P0.X, box.X + 50 + innerR * std::cos(innerRad), 1e-3)
+        << "point 1 on the inner radius";
     EXPECT_NEAR(path[1].P0.Y, box.Y + 86.8f + innerR * std::sin(innerRad), 1e-3);
     EXPECT_EQ(path.back().Verb, PathVerb::Close);
 
@@ -143,7 +147,8 @@ TEST(RummyCardElement, TheStarAndTheRingSitWhereTheProportionsPutThem)
     const auto& ring = wild.Commands[1];
     EXPECT_EQ(ring.Kind, DrawKind::Stroke);
     EXPECT_FLOAT_EQ(ring.State.LineWidth, 3.5f);
-    const auto arc = std::find_if(ring.Path.begin(), ring.Path.end(), [](const auto& s) { return s.Verb == PathVerb::Arc; });
+    const auto arc = std::find_if(ring.Path.begin(), ring.Path.end(),
+                                  [](const auto& s) { return s.Verb == PathVerb::Arc; });
     ASSERT_NE(arc, ring.Path.end());
     EXPECT_NEAR(arc->P0.X, box.X + 80, 1e-3);
     EXPECT_NEAR(arc->P0.Y, box.Y + 28, 1e-3);
