@@ -14,10 +14,13 @@ RummyPanels RummyPanels::For(std::optional<TableState> heldState)
     if (!heldState) return {true, false, false, true};
     switch (*heldState) {
     case TableState::Waiting:
-    case TableState::Starting: return {false, true, false, false};
+    case TableState::Starting:
+        return {false, true, false, false};
     case TableState::InProgress:
-    case TableState::Complete: return {false, false, true, false};
-    case TableState::Unknown: break;
+    case TableState::Complete:
+        return {false, false, true, false};
+    case TableState::Unknown:
+        break;
     }
     return {};
 }
@@ -39,7 +42,8 @@ RummyControls RummyControls::For(bool hasView, RummyPhase phase, bool busy, bool
     return c;
 }
 
-RummySelection RummySelection::Tap(bool hasView, RummyPhase phase, int32_t selected, int32_t cardId, bool blocked)
+RummySelection RummySelection::Tap(bool hasView, RummyPhase phase, int32_t selected, int32_t cardId,
+                                   bool blocked)
 {
     if (blocked) return {selected, "You cannot throw back the card you just took from the pile."};
     if (!hasView || phase != RummyPhase::Discard) return {selected, "Draw a card first."};
@@ -69,10 +73,13 @@ std::vector<RummyHandGroup> GroupHand(const RummySelf& self)
     };
     if (self.Arrangement) {
         for (const RummyMeld& meld : self.Arrangement->Melds)
-            groups.push_back({std::string(RummyEnums::MeldLabel(meld.Kind)), std::string(RummyTexts::KindClass(meld.Kind)),
-                              {}, take(meld.Cards)});
+            groups.push_back({std::string(RummyEnums::MeldLabel(meld.Kind)),
+                              std::string(RummyTexts::KindClass(meld.Kind)),
+                              {},
+                              take(meld.Cards)});
         if (!self.Arrangement->Deadwood.empty())
-            groups.push_back({"NOT MELDED", "rummy__group--dead", std::to_string(self.Arrangement->Points) + " pts",
+            groups.push_back({"NOT MELDED", "rummy__group--dead",
+                              std::to_string(self.Arrangement->Points) + " pts",
                               take(self.Arrangement->Deadwood)});
     }
     std::vector<RummyCard> rest;
@@ -99,6 +106,39 @@ double ClockFraction(int64_t remainingMs, int64_t remainingAtReceiptMs) noexcept
 {
     const double whole = static_cast<double>(std::max<int64_t>(remainingAtReceiptMs, 1));
     return std::clamp(static_cast<double>(remainingMs) / whole, 0.0, 1.0);
+}
+
+RummyOutcome RummyOutcome::Of(const Models::TableResult& result, int32_t mySeat, const Models::Money& buyIn)
+{
+    RummyOutcome o;
+    o.Won = mySeat >= 0 &&
+            std::find(result.Winners.begin(), result.Winners.end(), mySeat) != result.Winners.end();
+    if (mySeat >= 0 && static_cast<size_t>(mySeat) < result.Payouts.size())
+        o.Payout = result.Payouts[static_cast<size_t>(mySeat)];
+    const Net::JsonValue& detail = result.Detail;
+    const bool hasDetail = detail.IsObject();
+    if (hasDetail && detail.Has("reason") && detail["reason"].IsString())
+        o.Reason = detail["reason"].AsString("");
+    else
+        o.Reason = result.ReasonRaw.value_or("");
+    if (mySeat >= 0 && hasDetail && detail.Has("scores")) {
+        const Net::JsonValue scores = detail["scores"];
+        if (scores.IsArray() && mySeat < scores.Count() && !scores[mySeat].IsNull())
+            o.Points = scores[mySeat].AsInt(0);
+    }
+    if (o.Won && o.Payout != Models::Money::Zero && buyIn > Models::Money::Zero)
+        o.Multiplier = o.Payout.Value() / buyIn.Value();
+    return o;
+}
+
+std::string RummyOutcome::MultiplierText() const
+{
+    return Multiplier ? Multiplier->ToString("0.00") : std::string();
+}
+
+Client::Feel::HeatTier RummyOutcome::Tier() const
+{
+    return Client::Feel::MultiplierHeat::TierOf(Multiplier.value_or(Platform::Decimal()));
 }
 
 void RummyHandHistory::Record(RummyHandRow row)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/Rummy/RummyRecords.h"
+#include "Models/Money.h"
+#include "Models/TableResult.h"
 #include "Models/TableState.h"
 
 #include <cstdint>
@@ -105,7 +108,8 @@ public:
     };
 
     // stepMs: none without motion timings (ids are only remembered).
-    [[nodiscard]] std::vector<Landing> Draw(const std::vector<int32_t>& shownIds, std::optional<int64_t> stepMs);
+    [[nodiscard]] std::vector<Landing> Draw(const std::vector<int32_t>& shownIds,
+                                            std::optional<int64_t> stepMs);
     void Clear() noexcept { _seen.clear(); }
     [[nodiscard]] size_t SeenCount() const noexcept { return _seen.size(); }
 
@@ -120,6 +124,26 @@ private:
 {
     return fraction >= 0 && fraction <= 0.2;
 }
+
+// What a finished hand meant for the player, read from the table's result.
+struct RummyOutcome
+{
+    bool Won = false;
+    // The own seat's entry of the payouts; zero when unseated or outside them.
+    Models::Money Payout = Models::Money::Zero;
+    // Payout over buy-in, only for a paid win on a priced table (the celebration's input).
+    std::optional<Platform::Decimal> Multiplier;
+    // "reason" of the detail when it is a string, else the result's own reason.
+    std::string Reason;
+    // The own seat's score from the detail's "scores" (0 when unreadable); none without one.
+    std::optional<int32_t> Points;
+
+    [[nodiscard]] static RummyOutcome Of(const Models::TableResult& result, int32_t mySeat,
+                                         const Models::Money& buyIn);
+    // "1.90"; empty without a multiplier.
+    [[nodiscard]] std::string MultiplierText() const;
+    [[nodiscard]] Client::Feel::HeatTier Tier() const;
+};
 
 // One past hand on the rail.
 struct RummyHandRow

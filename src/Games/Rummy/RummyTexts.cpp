@@ -45,7 +45,9 @@ constexpr int32_t kBpsPerPercent = 100;
 
 std::string Trim(std::string_view text)
 {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && space(text[begin]))
@@ -121,8 +123,8 @@ std::string RummyTexts::Percent(int32_t bps)
 
 std::string RummyTexts::StripTag(std::string_view buyIn, int32_t rakeBps, int32_t seats)
 {
-    return std::string(buyIn) + " BUY-IN \xC2\xB7 " + Percent(rakeBps) + " RAKE \xC2\xB7 " + std::to_string(seats) +
-           " SEATS";
+    return std::string(buyIn) + " BUY-IN \xC2\xB7 " + Percent(rakeBps) + " RAKE \xC2\xB7 " +
+           std::to_string(seats) + " SEATS";
 }
 
 std::string RummyTexts::StripSeated(int32_t seated)
@@ -147,7 +149,8 @@ std::string_view RummyTexts::LobbyNote(bool demo)
 std::string_view RummyTexts::ConnectionLine(bool connected, bool atTable)
 {
     if (connected) return {};
-    return atTable ? "Reconnecting. Your seat and your stake are kept, and the table is playing your turn for you "
+    return atTable ? "Reconnecting. Your seat and your stake are kept, and the table is playing your turn "
+                     "for you "
                      "if the clock runs out."
                    : "Reconnecting to the tables.";
 }
@@ -178,7 +181,8 @@ std::string RummyTexts::WaitingNote(TableState state, int32_t occupied, int32_t 
 {
     if (state == TableState::Starting) return "Buy-ins are being taken and the cards are on their way.";
     std::string out = std::to_string(occupied) + " of " + std::to_string(seats) + " seats taken";
-    out += bots > 0 ? ", " + std::to_string(bots) + " of them by a bot who will give the seat up if a player arrives first."
+    out += bots > 0 ? ", " + std::to_string(bots) +
+                          " of them by a bot who will give the seat up if a player arrives first."
                     : std::string(".");
     return out + " Nothing has left your balance yet \xE2\x80\x94 the buy-in is taken when the table starts.";
 }
@@ -209,7 +213,8 @@ std::string RummyTexts::TurnWho(bool mine, std::string_view name)
     return upper + " IS PLAYING";
 }
 
-std::string RummyTexts::NameOf(int32_t seat, int32_t mySeat, const std::vector<std::optional<std::string>>& names)
+std::string RummyTexts::NameOf(int32_t seat, int32_t mySeat,
+                               const std::vector<std::optional<std::string>>& names)
 {
     if (seat < 0) return "the table";
     if (seat == mySeat) return "You";
@@ -225,7 +230,8 @@ std::string_view RummyTexts::EndReason(std::string_view reason)
     return {};
 }
 
-std::string RummyTexts::DescribeEnd(std::string_view reason, const std::vector<std::string>& winners, bool won)
+std::string RummyTexts::DescribeEnd(std::string_view reason, const std::vector<std::string>& winners,
+                                    bool won)
 {
     std::string who;
     if (winners.empty())
@@ -255,10 +261,14 @@ std::string RummyTexts::RailNote(size_t hands)
 std::string_view RummyTexts::KindClass(RummyMeldKind kind)
 {
     switch (kind) {
-    case RummyMeldKind::Pure: return "rummy__group--pure";
-    case RummyMeldKind::Impure: return "rummy__group--impure";
-    case RummyMeldKind::Set: return "rummy__group--set";
-    case RummyMeldKind::Unknown: break;
+    case RummyMeldKind::Pure:
+        return "rummy__group--pure";
+    case RummyMeldKind::Impure:
+        return "rummy__group--impure";
+    case RummyMeldKind::Set:
+        return "rummy__group--set";
+    case RummyMeldKind::Unknown:
+        break;
     }
     return {};
 }

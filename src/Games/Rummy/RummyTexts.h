@@ -63,8 +63,8 @@ public:
 
     [[nodiscard]] static std::string_view EndReason(std::string_view reason);
     // The reason's text and the winners' sentence, with the buy-in sentence for a lost hand.
-    [[nodiscard]] static std::string DescribeEnd(std::string_view reason, const std::vector<std::string>& winners,
-                                                 bool won);
+    [[nodiscard]] static std::string DescribeEnd(std::string_view reason,
+                                                 const std::vector<std::string>& winners, bool won);
     // The rail row's "who took it".
     [[nodiscard]] static std::string WhoTook(const std::vector<std::string>& winners);
     [[nodiscard]] static std::string RailNote(size_t hands);

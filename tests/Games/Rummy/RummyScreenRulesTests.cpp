@@ -27,8 +27,8 @@ TEST(RummyScreenRules, ThePanelsFollowTheHeldTablesState)
         {TableState::Unknown, {false, false, false, false}, "a state it cannot read hides all three"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(RummyPanels::For(row.state), row.panels) << static_cast<int>(row.state.value_or(TableState::Unknown))
-                                                          << " " << row.why;
+        EXPECT_EQ(RummyPanels::For(row.state), row.panels)
+            << static_cast<int>(row.state.value_or(TableState::Unknown)) << " " << row.why;
 }
 
 TEST(RummyScreenRules, EachActionIsAllowedOnlyInItsPhase)
@@ -43,18 +43,27 @@ TEST(RummyScreenRules, EachActionIsAllowedOnlyInItsPhase)
         const char* why;
     };
     const Row rows[] = {
-        {true, RummyPhase::Waiting, false, true, true, true, false, false, false, false, false, "another seat's turn"},
-        {true, RummyPhase::Draw, false, true, false, false, true, true, true, false, false, "draw with an open card"},
-        {true, RummyPhase::Draw, false, false, false, false, true, false, true, false, false, "an empty open pile"},
-        {true, RummyPhase::Draw, true, true, false, false, false, false, false, false, false, "a request in flight"},
-        {true, RummyPhase::Discard, false, true, false, true, false, false, false, false, false, "no card chosen"},
-        {true, RummyPhase::Discard, false, true, true, false, false, false, false, true, false, "no show in this hand"},
-        {true, RummyPhase::Discard, false, true, true, true, false, false, false, true, true, "a show exists"},
-        {true, RummyPhase::Discard, true, true, true, true, false, false, false, false, false, "busy discarding"},
+        {true, RummyPhase::Waiting, false, true, true, true, false, false, false, false, false,
+         "another seat's turn"},
+        {true, RummyPhase::Draw, false, true, false, false, true, true, true, false, false,
+         "draw with an open card"},
+        {true, RummyPhase::Draw, false, false, false, false, true, false, true, false, false,
+         "an empty open pile"},
+        {true, RummyPhase::Draw, true, true, false, false, false, false, false, false, false,
+         "a request in flight"},
+        {true, RummyPhase::Discard, false, true, false, true, false, false, false, false, false,
+         "no card chosen"},
+        {true, RummyPhase::Discard, false, true, true, false, false, false, false, true, false,
+         "no show in this hand"},
+        {true, RummyPhase::Discard, false, true, true, true, false, false, false, true, true,
+         "a show exists"},
+        {true, RummyPhase::Discard, true, true, true, true, false, false, false, false, false,
+         "busy discarding"},
         {false, RummyPhase::Draw, false, true, true, true, false, false, false, false, false, "no own view"},
     };
     for (const Row& row : rows) {
-        const RummyControls c = RummyControls::For(row.view, row.phase, row.busy, row.openTop, row.chosen, row.canDeclare);
+        const RummyControls c =
+            RummyControls::For(row.view, row.phase, row.busy, row.openTop, row.chosen, row.canDeclare);
         EXPECT_EQ(c.DrawClosed, row.closed) << row.why;
         EXPECT_EQ(c.DrawOpen, row.open) << row.why;
         EXPECT_EQ(c.Drop, row.drop) << row.why;
@@ -89,7 +98,8 @@ TEST(RummyScreenRules, TappingACardChoosesDropsOrExplains)
         {false, RummyPhase::Discard, -1, 5, false, -1, "Draw a card first.", "no view"},
     };
     for (const Row& row : rows) {
-        const RummySelection s = RummySelection::Tap(row.view, row.phase, row.selected, row.card, row.blocked);
+        const RummySelection s =
+            RummySelection::Tap(row.view, row.phase, row.selected, row.card, row.blocked);
         EXPECT_EQ(s.Selected, row.after) << row.why;
         EXPECT_EQ(s.Error, row.error) << row.why;
     }
@@ -108,14 +118,16 @@ TEST(RummyScreenRules, DeclaringTakesTwoPressesAndAnythingBetweenDisarms)
     EXPECT_EQ(arm.Press(true, RummyPhase::Discard, true), Step::Armed) << "a third press only arms again";
 
     arm.Disarm(); // another action in between
-    EXPECT_EQ(arm.Press(true, RummyPhase::Discard, true), Step::Armed) << "after a disarm the next press arms";
+    EXPECT_EQ(arm.Press(true, RummyPhase::Discard, true), Step::Armed)
+        << "after a disarm the next press arms";
 
     RummyDeclareArm busy;
     EXPECT_EQ(busy.Press(false, RummyPhase::Discard, true), Step::Ignored);
     EXPECT_EQ(busy.Press(true, RummyPhase::Draw, true), Step::Ignored);
     EXPECT_FALSE(busy.IsArmed());
     EXPECT_EQ(busy.Press(true, RummyPhase::Discard, true), Step::Armed);
-    EXPECT_EQ(busy.Press(false, RummyPhase::Discard, true), Step::Ignored) << "a press while busy sends nothing";
+    EXPECT_EQ(busy.Press(false, RummyPhase::Discard, true), Step::Ignored)
+        << "a press while busy sends nothing";
     EXPECT_TRUE(busy.IsArmed());
 }
 
@@ -137,7 +149,8 @@ std::vector<int32_t> Ids(const std::vector<RummyCard>& cards)
 
 TEST(RummyScreenRules, TheHandIsDrawnInTheServersGroups)
 {
-    const RummyCard a{1, 0, 1}, b{2, 0, 2}, c{3, 0, 3}, d{4, 1, 9}, e{5, 2, 9}, f{6, 3, 9}, g{7, 3, 13}, h{8, 1, 12};
+    const RummyCard a{1, 0, 1}, b{2, 0, 2}, c{3, 0, 3}, d{4, 1, 9}, e{5, 2, 9}, f{6, 3, 9}, g{7, 3, 13},
+        h{8, 1, 12};
     RummySelf self;
     self.Hand = {a, b, c, d, e, f, g, h};
 
@@ -215,9 +228,11 @@ TEST(RummyScreenRules, TheClockClosesAtAFifth)
         double fraction;
         bool closing;
     };
-    for (const Row row : {Row{20000, 100000, 0.2, true}, Row{21000, 100000, 0.21, false}, Row{0, 30000, 0.0, true},
-                          Row{50000, 30000, 1.0, false}, Row{-5, 30000, 0.0, true}, Row{5, 0, 1.0, false}}) {
-        EXPECT_DOUBLE_EQ(ClockFraction(row.now, row.atReceipt), row.fraction) << row.now << "/" << row.atReceipt;
+    for (const Row row :
+         {Row{20000, 100000, 0.2, true}, Row{21000, 100000, 0.21, false}, Row{0, 30000, 0.0, true},
+          Row{50000, 30000, 1.0, false}, Row{-5, 30000, 0.0, true}, Row{5, 0, 1.0, false}}) {
+        EXPECT_DOUBLE_EQ(ClockFraction(row.now, row.atReceipt), row.fraction)
+            << row.now << "/" << row.atReceipt;
         EXPECT_EQ(IsClosing(ClockFraction(row.now, row.atReceipt)), row.closing) << row.now;
     }
     EXPECT_FALSE(IsClosing(-1)) << "no clock is not closing";
@@ -235,6 +250,68 @@ TEST(RummyScreenRules, TheHistoryKeepsTwelveAndTheRailShowsTheFourNewest)
     EXPECT_EQ(rail[0].Who, "hand 13");
     EXPECT_EQ(rail[3].Who, "hand 10");
     EXPECT_TRUE(rail[1].Won);
+}
+
+} // namespace
+} // namespace Casino::Games::Rummy
+
+namespace Casino::Games::Rummy {
+namespace {
+
+Models::TableResult Result(std::vector<int32_t> winners, std::vector<const char*> payouts, const char* detail,
+                           std::optional<std::string> reasonRaw = std::nullopt)
+{
+    Models::TableResult r;
+    r.Winners = std::move(winners);
+    for (const char* p : payouts)
+        r.Payouts.push_back(Models::Money::Parse(p));
+    r.Detail = Net::JsonValue::Parse(detail);
+    r.ReasonRaw = std::move(reasonRaw);
+    return r;
+}
+
+TEST(RummyScreenRules, TheOutcomeReadsTheWinThePayoutAndTheMultiplier)
+{
+    using Client::Feel::HeatTier;
+    const Models::Money buyIn = Models::Money::Parse("100");
+    struct Row
+    {
+        Models::TableResult result;
+        int32_t seat;
+        bool won;
+        const char* payout;
+        const char* mult;
+        HeatTier tier;
+        const char* reason;
+        std::optional<int32_t> points;
+        const char* why;
+    };
+    const Row rows[] = {
+        {Result({1}, {"0", "190"}, R"({"reason":"declared","scores":[42,0]})"), 1, true, "190", "1.90",
+         HeatTier::Mid, "declared", 0, "190 on 100 is 1.90, a Mid celebration"},
+        {Result({1}, {"0", "190"}, R"({"reason":"declared","scores":[42,0]})"), 0, false, "0", "",
+         HeatTier::Low, "declared", 42, "the loser's own score"},
+        {Result({1}, {"0", "190"}, R"({"scores":[42,0]})", "deck_exhausted"), -1, false, "0", "",
+         HeatTier::Low, "deck_exhausted", std::nullopt,
+         "an unseated player never wins, and the raw reason stands in"},
+        {Result({3}, {"0", "0"}, R"({"reason":7,"scores":[1,null,3,4]})", "walkover"), 3, true, "0", "",
+         HeatTier::Low, "walkover", 4, "a winner outside the payouts is paid zero and never celebrates"},
+        {Result({2}, {"0", "0", "90"}, R"({"scores":[1,null,"x"]})"), 1, false, "0", "", HeatTier::Low, "",
+         std::nullopt, "a null score is none"},
+        {Result({2}, {"0", "0", "90"}, R"({"scores":[1,null,"x"]})"), 2, true, "90", "0.90", HeatTier::Low,
+         "", 0, "an unreadable score reads 0"},
+    };
+    for (const Row& row : rows) {
+        const RummyOutcome o = RummyOutcome::Of(row.result, row.seat, buyIn);
+        EXPECT_EQ(o.Won, row.won) << row.why;
+        EXPECT_EQ(o.Payout, Models::Money::Parse(row.payout)) << row.why;
+        EXPECT_EQ(o.MultiplierText(), row.mult) << row.why;
+        EXPECT_EQ(o.Tier(), row.tier) << row.why;
+        EXPECT_EQ(o.Reason, row.reason) << row.why;
+        EXPECT_EQ(o.Points, row.points) << row.why;
+    }
+    const RummyOutcome free = RummyOutcome::Of(Result({0}, {"50"}, "{}"), 0, Models::Money::Zero);
+    EXPECT_FALSE(free.Multiplier.has_value()) << "no multiplier on a table without a buy-in";
 }
 
 } // namespace

@@ -50,10 +50,11 @@ TEST(RummyScreenTexts, TheDeclareWarningCountsTheThirteenCardsKept)
 {
     // A 13-card hand draws to fourteen and keeps thirteen after the throw; the server checks those.
     const std::string warning = RummyTexts::DeclareWarning();
-    EXPECT_EQ(warning,
-              "A show that does not stand costs a flat 80 points and puts you out of this hand while everybody "
-              "else plays on. The server checks every possible arrangement of your cards, so a hand that can be "
-              "melded will be \xE2\x80\x94 but it can only check the thirteen you keep after this throw.");
+    EXPECT_EQ(
+        warning,
+        "A show that does not stand costs a flat 80 points and puts you out of this hand while everybody "
+        "else plays on. The server checks every possible arrangement of your cards, so a hand that can be "
+        "melded will be \xE2\x80\x94 but it can only check the thirteen you keep after this throw.");
     EXPECT_EQ(warning.find("twelve"), std::string::npos);
 }
 
@@ -65,9 +66,10 @@ TEST(RummyScreenTexts, ClocksPercentagesAndCounts)
         const char* seconds;
         const char* hold;
     };
-    for (const Clock row : {Clock{12345, "12.3s", "12.3s"}, Clock{12350, "12.4s", "12.4s"}, Clock{0, "0.0s", "\xE2\x80\x94"},
-                            Clock{1, "0.0s", "0.0s"}, Clock{999, "1.0s", "1.0s"}, Clock{-40, "0.0s", "\xE2\x80\x94"},
-                            Clock{-250, "-0.3s", "\xE2\x80\x94"}}) {
+    for (const Clock row :
+         {Clock{12345, "12.3s", "12.3s"}, Clock{12350, "12.4s", "12.4s"}, Clock{0, "0.0s", "\xE2\x80\x94"},
+          Clock{1, "0.0s", "0.0s"}, Clock{999, "1.0s", "1.0s"}, Clock{-40, "0.0s", "\xE2\x80\x94"},
+          Clock{-250, "-0.3s", "\xE2\x80\x94"}}) {
         EXPECT_EQ(RummyTexts::Seconds(row.ms), row.seconds) << row.ms;
         EXPECT_EQ(RummyTexts::HoldClock(row.ms), row.hold) << row.ms;
     }
@@ -76,10 +78,11 @@ TEST(RummyScreenTexts, ClocksPercentagesAndCounts)
         int32_t bps;
         const char* text;
     };
-    for (const Pct row : {Pct{500, "5%"}, Pct{250, "2.5%"}, Pct{1000, "10%"}, Pct{1234, "12.34%"}, Pct{5, "0.05%"},
-                          Pct{0, "0%"}, Pct{-250, "-2.5%"}})
+    for (const Pct row : {Pct{500, "5%"}, Pct{250, "2.5%"}, Pct{1000, "10%"}, Pct{1234, "12.34%"},
+                          Pct{5, "0.05%"}, Pct{0, "0%"}, Pct{-250, "-2.5%"}})
         EXPECT_EQ(RummyTexts::Percent(row.bps), row.text) << row.bps;
-    EXPECT_EQ(RummyTexts::StripTag("10.00 CREDITS", 1000, 2), "10.00 CREDITS BUY-IN \xC2\xB7 10% RAKE \xC2\xB7 2 SEATS");
+    EXPECT_EQ(RummyTexts::StripTag("10.00 CREDITS", 1000, 2),
+              "10.00 CREDITS BUY-IN \xC2\xB7 10% RAKE \xC2\xB7 2 SEATS");
     EXPECT_EQ(RummyTexts::StripSeated(3), "3 SEATED");
     EXPECT_EQ(RummyTexts::ClosedCount(31), "31 LEFT");
     EXPECT_EQ(RummyTexts::OpenCount(0), "0 THROWN");
@@ -97,16 +100,20 @@ TEST(RummyScreenTexts, LobbyLabelsNotesAndTheDemoRefusal)
         bool busy, closed, guest, demo;
         const char* label;
     };
-    for (const Join row : {Join{true, true, true, false, "FINDING A TABLE"}, Join{false, true, false, false, "TABLE CLOSED"},
-                           Join{false, false, true, false, "SIGN IN TO PLAY"}, Join{false, false, false, false, "JOIN A TABLE"},
-                           Join{false, false, false, true, "PLAY DEMO"}})
+    for (const Join row :
+         {Join{true, true, true, false, "FINDING A TABLE"}, Join{false, true, false, false, "TABLE CLOSED"},
+          Join{false, false, true, false, "SIGN IN TO PLAY"},
+          Join{false, false, false, false, "JOIN A TABLE"}, Join{false, false, false, true, "PLAY DEMO"}})
         EXPECT_EQ(RummyTexts::JoinLabel(row.busy, row.closed, row.guest, row.demo), row.label) << row.label;
-    EXPECT_EQ(RummyTexts::LobbyNote(true), "Thirteen cards each, against house bots. Same rules, same odds, practice credits.");
-    EXPECT_EQ(RummyTexts::LobbyNote(false), "Thirteen cards each. Meld them all, throw one, and declare before the table does.");
+    EXPECT_EQ(RummyTexts::LobbyNote(true),
+              "Thirteen cards each, against house bots. Same rules, same odds, practice credits.");
+    EXPECT_EQ(RummyTexts::LobbyNote(false),
+              "Thirteen cards each. Meld them all, throw one, and declare before the table does.");
     EXPECT_EQ(RummyTexts::ConnectionLine(true, true), "");
     EXPECT_EQ(RummyTexts::ConnectionLine(false, false), "Reconnecting to the tables.");
-    EXPECT_EQ(RummyTexts::ConnectionLine(false, true), "Reconnecting. Your seat and your stake are kept, and the table is "
-                                                       "playing your turn for you if the clock runs out.");
+    EXPECT_EQ(RummyTexts::ConnectionLine(false, true),
+              "Reconnecting. Your seat and your stake are kept, and the table is "
+              "playing your turn for you if the clock runs out.");
 
     struct Note
     {
@@ -114,8 +121,9 @@ TEST(RummyScreenTexts, LobbyLabelsNotesAndTheDemoRefusal)
         const char* note;
     };
     const char* tail = " The games that do play free are one tap back in the lobby.";
-    for (const Note row : {Note{"Real money only", "Real money only."}, Note{"  Stakes only!  ", "Stakes only!"},
-                           Note{"Why not?", "Why not?"}, Note{"Closed.", "Closed."}}) {
+    for (const Note row :
+         {Note{"Real money only", "Real money only."}, Note{"  Stakes only!  ", "Stakes only!"},
+          Note{"Why not?", "Why not?"}, Note{"Closed.", "Closed."}}) {
         EXPECT_EQ(RummyTexts::DemoRefusalNote(row.reason),
                   std::string("Rummy cannot be played for free \xE2\x80\x94 ") + row.note + tail)
             << row.reason;
@@ -126,11 +134,14 @@ TEST(RummyScreenTexts, LobbyLabelsNotesAndTheDemoRefusal)
 
 TEST(RummyScreenTexts, TheWaitingPanelTheCentreAndTheTurnLine)
 {
-    const std::string tail = " Nothing has left your balance yet \xE2\x80\x94 the buy-in is taken when the table starts.";
+    const std::string tail =
+        " Nothing has left your balance yet \xE2\x80\x94 the buy-in is taken when the table starts.";
     EXPECT_EQ(RummyTexts::WaitingNote(TableState::Waiting, 2, 4, 1),
-              "2 of 4 seats taken, 1 of them by a bot who will give the seat up if a player arrives first." + tail);
+              "2 of 4 seats taken, 1 of them by a bot who will give the seat up if a player arrives first." +
+                  tail);
     EXPECT_EQ(RummyTexts::WaitingNote(TableState::Waiting, 1, 2, 0), "1 of 2 seats taken." + tail);
-    EXPECT_EQ(RummyTexts::WaitingNote(TableState::Starting, 2, 2, 1), "Buy-ins are being taken and the cards are on their way.");
+    EXPECT_EQ(RummyTexts::WaitingNote(TableState::Starting, 2, 2, 1),
+              "Buy-ins are being taken and the cards are on their way.");
     EXPECT_EQ(RummyTexts::WaitingTitle(TableState::Starting), "DEALING");
     EXPECT_EQ(RummyTexts::WaitingTitle(TableState::Waiting), "WAITING FOR PLAYERS");
 
@@ -142,14 +153,15 @@ TEST(RummyScreenTexts, TheWaitingPanelTheCentreAndTheTurnLine)
     EXPECT_EQ(RummyTexts::TurnWho(true, "You"), "YOUR TURN");
     EXPECT_EQ(RummyTexts::TurnWho(false, "Priya"), "PRIYA IS PLAYING");
 
-    const std::vector<std::optional<std::string>> names{std::string("Priya"), std::nullopt, std::string(), std::string("Bot Ravi")};
+    const std::vector<std::optional<std::string>> names{std::string("Priya"), std::nullopt, std::string(),
+                                                        std::string("Bot Ravi")};
     struct Name
     {
         int32_t seat;
         const char* name;
     };
-    for (const Name row : {Name{-1, "the table"}, Name{3, "You"}, Name{0, "Priya"}, Name{1, "Seat 1"}, Name{2, "Seat 2"},
-                           Name{7, "Seat 7"}})
+    for (const Name row : {Name{-1, "the table"}, Name{3, "You"}, Name{0, "Priya"}, Name{1, "Seat 1"},
+                           Name{2, "Seat 2"}, Name{7, "Seat 7"}})
         EXPECT_EQ(RummyTexts::NameOf(row.seat, 3, names), row.name) << row.seat;
 }
 
@@ -165,16 +177,28 @@ TEST(RummyScreenTexts, TheEndOfAHandAndTheRailsWho)
     };
     const Row rows[] = {
         {"declared", {"You"}, true, "A declaration stood. You takes the pot.", "You took it"},
-        {"deck_exhausted", {"Seat 1", "Seat 3"}, false,
-         "The deck ran out; the lowest hand takes it. Seat 1 and Seat 3 split the pot. Your buy-in stays in the pot.",
+        {"deck_exhausted",
+         {"Seat 1", "Seat 3"},
+         false,
+         "The deck ran out; the lowest hand takes it. Seat 1 and Seat 3 split the pot. Your buy-in stays in "
+         "the pot.",
          "Seat 1 and Seat 3 split it"},
-        {"walkover", {}, false, "The table ended with no winner. Nobody won this hand. Your buy-in stays in the pot.",
+        {"walkover",
+         {},
+         false,
+         "The table ended with no winner. Nobody won this hand. Your buy-in stays in the pot.",
          "No winner"},
         {"meteor", {"Priya"}, false, "Priya takes the pot. Your buy-in stays in the pot.", "Priya took it"},
-        {"last_player_standing", {"A", "B", "C"}, false,
-         "Everybody else left the hand. A and B and C split the pot. Your buy-in stays in the pot.", "A and B and C split it"},
+        {"last_player_standing",
+         {"A", "B", "C"},
+         false,
+         "Everybody else left the hand. A and B and C split the pot. Your buy-in stays in the pot.",
+         "A and B and C split it"},
         {"everybody_out", {}, true, "Nobody was left in the hand. Nobody won this hand.", "No winner"},
-        {"action_cap", {"You"}, true, "The hand hit its action limit; the lowest hand takes it. You takes the pot.",
+        {"action_cap",
+         {"You"},
+         true,
+         "The hand hit its action limit; the lowest hand takes it. You takes the pot.",
          "You took it"},
     };
     for (const Row& row : rows) {
