@@ -1,9 +1,12 @@
 #include "Games/Rummy/RummyScreen.h"
 
 #include "Feel/Feedback/GameFeedback.h"
+#include "Feel/Money/AmountTexts.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/GameSound.h"
 #include "GameKit/Framework/ScreenInstall.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Games/Rummy/RummyCardElement.h"
 #include "Games/Rummy/RummyDemoClient.h"
 #include "Games/Rummy/RummyLiveClient.h"
@@ -111,7 +114,8 @@ void RummyScreen::Wire(std::string_view button, std::function<void()> onClick)
 {
     auto root = _root.lock();
     if (!root) return;
-    if (auto* b = root->Q<Platform::Ui::Button>(button)) _wiring.push_back(b->Clicked.Subscribe(std::move(onClick)));
+    if (auto* b = root->Q<Platform::Ui::Button>(button))
+        _wiring.push_back(b->Clicked.Subscribe(std::move(onClick)));
 }
 
 void RummyScreen::Begin()
@@ -131,14 +135,16 @@ void RummyScreen::Begin()
     auto root = _root.lock();
     const bool byCredits =
         root && _context.Demo &&
-        _context.Demo->BindCredits(root.get(), [this, watch](const std::optional<Platform::Decimal>& credits) {
+        _context.Demo->BindCredits(root.get(), [this,
+                                                watch](const std::optional<Platform::Decimal>& credits) {
             if (!watch.Ended())
                 SetText("balance-amount", credits ? credits->ToString("0.00") : std::string("\xE2\x80\x94"));
         });
     if (!byCredits) {
         _client->Balance(_life.Bind([this](const std::string& wire) {
             Models::Money balance;
-            if (Models::Money::TryParse(wire, balance)) SetText("balance-amount", balance.Value().ToString("0.00"));
+            if (Models::Money::TryParse(wire, balance))
+                SetText("balance-amount", balance.Value().ToString("0.00"));
         }));
     }
     _started = true;
@@ -150,11 +156,16 @@ void RummyScreen::Subscribe()
     IRummyClient& c = *_client;
     _clientEvents.push_back(c.TableChanged.Subscribe([this](const RummyTable& t) { OnTable(t); }));
     _clientEvents.push_back(c.HandChanged.Subscribe([this](const RummyView& v) { OnHand(v); }));
-    _clientEvents.push_back(c.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }));
-    _clientEvents.push_back(c.Failed.Subscribe(
-        [this](const std::string& code, const std::optional<std::string>& message) { OnFailed(code, message); }));
+    _clientEvents.push_back(
+        c.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }));
+    _clientEvents.push_back(
+        c.Failed.Subscribe([this](const std::string& code, const std::optional<std::string>& message) {
+            OnFailed(code, message);
+        }));
     _clientEvents.push_back(c.Notice.Subscribe([this](const std::string& line) { ShowLog(line); }));
-    _clientEvents.push_back(c.ConnectionChanged.Subscribe([this](bool connected) { OnConnection(connected); }));
+    _clientEvents.push_back(
+        c.ConnectionChanged.Subscribe([this](bool connected) { OnConnection(connected); }));
+    _clientEvents.push_back(c.Completed.Subscribe([this](const RummyTable& t) { OnCompleted(t); }));
     _clientEvents.push_back(c.Resynced.Subscribe([this](const RummyTable& t) { OnResynced(t); }));
 }
 
@@ -198,6 +209,85 @@ void RummyScreen::OnFailed(const std::string& code, const std::optional<std::str
     if (RummyTexts::ResyncsAfter(code) && _client) _client->Resync();
 }
 
+void RummyScreen::OnCompleted(const RummyTable& table)
+{
+    _table = table;
+    const int64_t beat = _motion ? Client::Framework::ScreenTimers::WholeMs(_motion->RevealMs()) : 1;
+    Client::Framework::ScreenTimers::Later(_root.lock().get(), _life.Watch(), beat, [this] { ShowResult(); });
+}
+
+std::vector<std::string> RummyScreen::WinnerNames(const Models::TableResult& result) const
+{
+    std::vector<std::optional<std::string>> names;
+    if (_table)
+        for (const Models::SeatSummary& seat : _table->Public.Seats)
+            names.push_back(seat.DisplayName);
+    std::vector<std::string> out;
+    for (const int32_t seat : result.Winners)
+        out.push_back(RummyTexts::NameOf(seat, _seatIndex, names));
+    return out;
+}
+
+void RummyScreen::ShowResult()
+{
+    if (_resultShown || !_table || !_table->Public.Result) return;
+    _resultShown = true;
+    const Models::TableResult& result = *_table->Public.Result;
+    const Models::Money& buyIn = _table->Public.BuyIn;
+    const RummyOutcome outcome = RummyOutcome::Of(result, _seatIndex, buyIn);
+    const Client::Feel::AmountTexts amounts = _context.Amounts();
+    const std::vector<std::string> winners = WinnerNames(result);
+    Show("result", kShown, true);
+    Show("result", "is-won", outcome.Won);
+    Show("result", "is-lost", !outcome.Won);
+    SetText("result-title", outcome.Won ? "YOU WIN" : "HAND OVER");
+    SetText("result-detail", RummyTexts::DescribeEnd(outcome.Reason, winners, outcome.Won));
+    SetText("result-pot", amounts.Amount(result.Pot.Value()));
+    SetText("result-paid", amounts.Amount(outcome.Payout.Value()));
+    SetText("result-rake",
+            amounts.Amount(result.Rake.Value()) + "  (" + RummyTexts::Percent(_table->Public.RakeBps) + ")");
+    if (outcome.Multiplier) {
+        SetText("result-mult-value", outcome.MultiplierText());
+        Show("result-mult", kShown, true);
+        Client::Feel::MultiplierHeat::ApplyTier(Named("result-mult"), outcome.Tier());
+        if (_context.Demo) _context.Demo->NoteWin(*outcome.Multiplier, outcome.Payout.Value());
+    } else {
+        Show("result-mult", kShown, false);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
+    }
+    _hands.Record({outcome.Won, RummyTexts::WhoTook(winners),
+                   outcome.Points ? std::to_string(*outcome.Points) + " pts" : std::string(),
+                   outcome.Won ? "+" + amounts.Amount(outcome.Payout.Value())
+                               : "\xE2\x88\x92" + amounts.Amount(buyIn.Value())});
+    RenderRail();
+    RenderControls();
+}
+
+void RummyScreen::RenderRail()
+{
+    Element* rail = Named("rail");
+    if (rail != nullptr) rail->Clear();
+    SetText("rail-note", RummyTexts::RailNote(_hands.Count()));
+    Show("rail-panel", kGone, _hands.Count() == 0);
+    if (rail == nullptr) return;
+    const std::vector<RummyHandRow> rows = _hands.Rail();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto row = std::make_shared<Element>();
+        row->AddClass("rummy__rail-row");
+        row->AddClass(rows[i].Won ? "is-won" : "is-lost");
+        if (i + 1 == rows.size()) row->AddClass("is-last");
+        const auto add = [&row](const std::string& text, std::string_view cls) {
+            auto label = std::make_shared<Platform::Ui::Label>(text);
+            label->AddClass(cls);
+            row->Add(label);
+        };
+        add(rows[i].Who, "rummy__rail-who");
+        if (!rows[i].Points.empty()) add(rows[i].Points, "rummy__rail-points");
+        add(rows[i].Amount, "rummy__rail-amount");
+        rail->Add(row);
+    }
+}
+
 void RummyScreen::OnConnection(bool connected)
 {
     Show("link", kShown, !connected);
@@ -207,7 +297,8 @@ void RummyScreen::OnConnection(bool connected)
 
 void RummyScreen::OnBalance(const Models::BalanceChangedEvent& e)
 {
-    SetText("balance-amount", e.BalanceKnown ? e.Balance.Value().ToString("0.00") : std::string("\xE2\x80\x94"));
+    SetText("balance-amount",
+            e.BalanceKnown ? e.Balance.Value().ToString("0.00") : std::string("\xE2\x80\x94"));
 }
 
 void RummyScreen::Render()
@@ -220,6 +311,7 @@ void RummyScreen::Render()
     Show("dock", kGone, panels.DockGone);
     if (panels.Waiting) RenderWaiting();
     RenderHand();
+    RenderRail();
     RenderControls();
 }
 
@@ -228,8 +320,8 @@ void RummyScreen::RenderWaiting()
     const auto& seats = _table->Public.Seats;
     const auto occupied = static_cast<int32_t>(
         std::count_if(seats.begin(), seats.end(), [](const Models::SeatSummary& s) { return s.Occupied; }));
-    const auto bots = static_cast<int32_t>(
-        std::count_if(seats.begin(), seats.end(), [](const Models::SeatSummary& s) { return s.Occupied && s.IsBot; }));
+    const auto bots = static_cast<int32_t>(std::count_if(
+        seats.begin(), seats.end(), [](const Models::SeatSummary& s) { return s.Occupied && s.IsBot; }));
     SetText("waiting-title", RummyTexts::WaitingTitle(_table->Public.State));
     SetText("waiting-note", RummyTexts::WaitingNote(_table->Public.State, occupied,
                                                     static_cast<int32_t>(seats.size()), bots));
@@ -311,8 +403,9 @@ void RummyScreen::RenderHand()
         for (const auto& card : _handCards)
             if (card->CardId() == landing.CardId) card->Land(_motion.get(), landing.DelayMs);
     }
-    SetText("hand-points", RummyTexts::HandPoints(self.Arrangement ? std::optional<int32_t>(self.Arrangement->Points)
-                                                                   : std::nullopt));
+    SetText("hand-points",
+            RummyTexts::HandPoints(self.Arrangement ? std::optional<int32_t>(self.Arrangement->Points)
+                                                    : std::nullopt));
     const bool canDeclare = self.CanDeclare.value_or(false);
     SetText("hand-hint", RummyTexts::HandHint(true, self.Phase, canDeclare));
     Show("hand-hint", "is-good", canDeclare);
@@ -345,8 +438,8 @@ void RummyScreen::RenderControls()
 void RummyScreen::Select(int32_t cardId, bool blocked)
 {
     const bool hasView = _view.has_value();
-    const RummySelection s =
-        RummySelection::Tap(hasView, hasView ? _view->Self.Phase : RummyPhase::Waiting, _selected, cardId, blocked);
+    const RummySelection s = RummySelection::Tap(hasView, hasView ? _view->Self.Phase : RummyPhase::Waiting,
+                                                 _selected, cardId, blocked);
     if (!s.Error.empty()) {
         ShowError(s.Error);
         return;
@@ -391,8 +484,11 @@ void RummyScreen::OnDeclarePressed()
 {
     const RummyPhase phase = _view ? _view->Self.Phase : RummyPhase::Waiting;
     switch (_declare.Press(Allowed() && _view.has_value(), phase, _selected >= 0)) {
-    case RummyDeclareArm::Step::Ignored: return;
-    case RummyDeclareArm::Step::Refused: ShowError(std::string(RummyDeclareArm::Error())); return;
+    case RummyDeclareArm::Step::Ignored:
+        return;
+    case RummyDeclareArm::Step::Refused:
+        ShowError(std::string(RummyDeclareArm::Error()));
+        return;
     case RummyDeclareArm::Step::Armed:
         Show("act-declare", kArmed, true);
         SetText("act-declare-label", "CONFIRM SHOW");
@@ -455,6 +551,7 @@ void RummyScreen::BackToLobby()
     _view.reset();
     _selected = -1;
     _seatIndex = -1;
+    _resultShown = false;
     _dealing.Clear();
     DisarmDeclare();
     ClearError();

@@ -28,8 +28,8 @@ class RummyCardElement;
 // The screen of seated Rummy ("rummy"): the waiting panel while the table fills, the table with
 // the own hand and its controls, and the way back to the lobby. The server owns every rule; the
 // screen shows its records and refuses only what is plainly pointless. Main thread only.
-// FIXME: the lobby's stake levels, the seat ring, the centre piles, the clocks, the result, the
-// reveal and the rail are not drawn yet (their texts and rules are in RummyTexts and
+// FIXME: the lobby's stake levels, the seat ring, the centre piles, the clocks, the reveal and the
+// win celebration are not drawn yet (their texts and rules are in RummyTexts and
 // RummyScreenRules).
 class RummyScreen final : public Platform::Host::Component
 {
@@ -56,6 +56,7 @@ public:
     [[nodiscard]] bool Started() const noexcept { return _started; }
     [[nodiscard]] bool MyTurn(RummyPhase phase) const;
     [[nodiscard]] bool DeclareArmed() const noexcept { return _declare.IsArmed(); }
+    [[nodiscard]] size_t HandsRecorded() const noexcept { return _hands.Count(); }
 
 protected:
     void OnEnable() override;
@@ -72,6 +73,10 @@ private:
     void OnResynced(const RummyTable& table);
     void OnFailed(const std::string& code, const std::optional<std::string>& message);
     void OnConnection(bool connected);
+    void OnCompleted(const RummyTable& table);
+    void ShowResult();
+    void RenderRail();
+    [[nodiscard]] std::vector<std::string> WinnerNames(const Models::TableResult& result) const;
     void OnBalance(const Models::BalanceChangedEvent& e);
 
     void Render();
@@ -111,6 +116,8 @@ private:
     std::vector<std::shared_ptr<RummyCardElement>> _handCards;
     RummyDealing _dealing;
     RummyDeclareArm _declare;
+    RummyHandHistory _hands;
+    bool _resultShown = false;
     int32_t _selected = -1;
     int32_t _seatIndex = -1;
     bool _busy = false;

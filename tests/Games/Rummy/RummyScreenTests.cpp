@@ -28,7 +28,8 @@ TEST_F(RummyScreenFlow, ThePanelsFollowTheTableAndTheClientConnectsOnce)
     EXPECT_FALSE(Has("lobby", "is-shown"));
     EXPECT_TRUE(Has("waiting", "is-shown"));
     EXPECT_EQ(Text("waiting-note"),
-              "2 of 4 seats taken, 1 of them by a bot who will give the seat up if a player arrives first. Nothing has "
+              "2 of 4 seats taken, 1 of them by a bot who will give the seat up if a player arrives first. "
+              "Nothing has "
               "left your balance yet \xE2\x80\x94 the buy-in is taken when the table starts.");
     client->TableChanged.Raise(TableIn(TableState::InProgress));
     EXPECT_TRUE(Has("table", "is-shown"));
@@ -100,7 +101,8 @@ TEST_F(RummyScreenFlow, EachActionOnlyInItsPhase)
     Press("act-closed");
     Press("act-drop");
     Press("card-2");
-    EXPECT_EQ(client->Calls, (std::vector<std::string>{"connect", "balance"})) << "nothing on another seat's turn";
+    EXPECT_EQ(client->Calls, (std::vector<std::string>{"connect", "balance"}))
+        << "nothing on another seat's turn";
     EXPECT_EQ(Text("error"), "Draw a card first.");
 
     client->HandChanged.Raise(ViewIn(RummyPhase::Draw));
@@ -154,6 +156,83 @@ TEST_F(RummyScreenFlow, NothingRunsAfterTheScreenIsDisabled)
     Run(500);
     EXPECT_TRUE(waiting->HasClass("is-shown")) << "the late answer changed nothing";
     EXPECT_FALSE(lobby->HasClass("is-shown"));
+}
+
+} // namespace
+} // namespace Casino::Games::Rummy
+
+namespace Casino::Games::Rummy {
+namespace {
+
+using Models::TableState;
+using Testing::TableIn;
+
+RummyTable Completed(std::vector<int32_t> winners, std::vector<const char*> payouts, const char* detail)
+{
+    RummyTable t = TableIn(TableState::Complete, 4, 4);
+    t.Public.BuyIn = Models::Money::Parse("100");
+    Models::TableResult r;
+    r.Winners = std::move(winners);
+    for (const char* p : payouts)
+        r.Payouts.push_back(Models::Money::Parse(p));
+    r.Pot = Models::Money::Parse("200");
+    r.Rake = Models::Money::Parse("20");
+    r.Detail = Net::JsonValue::Parse(detail);
+    t.Public.Result = r;
+    return t;
+}
+
+class RummyScreenResult : public Testing::RummyWorld
+{
+};
+
+TEST_F(RummyScreenResult, TheResultShowsOnceAfterTheRevealBeatAndStandsOnTheRail)
+{
+    Open();
+    client->TableChanged.Raise(TableIn(TableState::InProgress, 4, 4));
+    client->HandChanged.Raise(Testing::ViewIn(RummyPhase::Waiting));
+    client->Completed.Raise(
+        Completed({1, 3}, {"0", "90", "0", "90"}, R"({"reason":"deck_exhausted","scores":[17]})"));
+    EXPECT_FALSE(Has("result", "is-shown")) << "not before the reveal beat";
+    Run(RevealMs() + 32);
+    ASSERT_TRUE(Has("result", "is-shown"));
+    EXPECT_TRUE(Has("result", "is-lost"));
+    EXPECT_EQ(Text("result-title"), "HAND OVER");
+    EXPECT_EQ(Text("result-detail"),
+              "The deck ran out; the lowest hand takes it. Seat 1 and Seat 3 split the pot. Your "
+              "buy-in stays in the pot.");
+    EXPECT_FALSE(Has("result-mult", "is-shown"));
+    EXPECT_EQ(Text("rail-note"), "1 hand");
+    EXPECT_FALSE(Has("rail-panel", "is-gone"));
+
+    client->Completed.Raise(Completed({0}, {"190"}, "{}"));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(screen->HandsRecorded(), 1u) << "one result per table";
+
+    Press("result-again");
+    EXPECT_TRUE(Has("lobby", "is-shown"));
+    EXPECT_EQ(Text("rail-note"), "1 hand") << "the rail outlives the table";
+
+    client->TableChanged.Raise(TableIn(TableState::InProgress, 4, 4));
+    client->HandChanged.Raise(Testing::ViewIn(RummyPhase::Waiting));
+    client->Completed.Raise(Completed({0}, {"190"}, R"({"reason":"declared"})"));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(Text("result-title"), "YOU WIN");
+    EXPECT_EQ(Text("result-mult-value"), "1.90");
+    EXPECT_TRUE(Has("result-mult", "mult--mid"));
+    EXPECT_EQ(Text("rail-note"), "2 hands");
+}
+
+TEST_F(RummyScreenResult, AResultDueAfterTheScreenWentNeverShows)
+{
+    Open();
+    client->TableChanged.Raise(TableIn(TableState::InProgress, 4, 4));
+    client->Completed.Raise(Completed({0}, {"190"}, "{}"));
+    const auto root = Root()->Self();
+    const auto result = Find("result")->Self();
+    layer->SetActive(false);
+    Run(RevealMs() + 32);
+    EXPECT_FALSE(result->HasClass("is-shown"));
 }
 
 } // namespace
