@@ -165,6 +165,8 @@ void RummyScreen::Subscribe()
     _clientEvents.push_back(c.Notice.Subscribe([this](const std::string& line) { ShowLog(line); }));
     _clientEvents.push_back(
         c.ConnectionChanged.Subscribe([this](bool connected) { OnConnection(connected); }));
+    _clientEvents.push_back(c.TurnBegan.Subscribe([this](const RummyTurnBegan& e) { OnTurnBegan(e); }));
+    _clientEvents.push_back(c.TurnPlayed.Subscribe([this](const RummyTurnPlayed& e) { OnTurnPlayed(e); }));
     _clientEvents.push_back(c.Completed.Subscribe([this](const RummyTable& t) { OnCompleted(t); }));
     _clientEvents.push_back(c.Resynced.Subscribe([this](const RummyTable& t) { OnResynced(t); }));
 }
@@ -214,6 +216,54 @@ void RummyScreen::OnCompleted(const RummyTable& table)
     _table = table;
     const int64_t beat = _motion ? Client::Framework::ScreenTimers::WholeMs(_motion->RevealMs()) : 1;
     Client::Framework::ScreenTimers::Later(_root.lock().get(), _life.Watch(), beat, [this] { ShowResult(); });
+}
+
+std::string RummyScreen::NameOf(int32_t seat) const
+{
+    std::vector<std::optional<std::string>> names;
+    if (_table)
+        for (const Models::SeatSummary& s : _table->Public.Seats)
+            names.push_back(s.DisplayName);
+    return RummyTexts::NameOf(seat, _seatIndex, names);
+}
+
+void RummyScreen::OnTurnBegan(const RummyTurnBegan& e)
+{
+    if (_table) _table->Public.Turn = Models::TurnView{e.SeatIndex, e.TurnNo, e.Deadline};
+    if (e.SeatIndex >= 0 && e.SeatIndex == _seatIndex) {
+        _context.Feel().Vibrate(HapticStrength::Light, 1);
+        _context.Feel().Play(GameSound::CashOutDing, CardVolume);
+    }
+    RenderTurn();
+    RenderControls();
+}
+
+void RummyScreen::OnTurnPlayed(const RummyTurnPlayed& e)
+{
+    if (e.Board && _table) _table->Board = e.Board;
+    for (const RummyPlay& play : e.Log) {
+        std::optional<std::string> line = play.Describe(NameOf(play.SeatIndex));
+        if (!line || line->empty()) continue;
+        if (e.Auto && play.SeatIndex >= 0) *line += "  (played out of time)";
+        ShowLog(*line);
+    }
+    RenderHand();
+    RenderRail();
+}
+
+void RummyScreen::RenderTurn()
+{
+    if (!_table) return;
+    const auto& turn = _table->Public.Turn;
+    if (!turn) {
+        SetText("turn-who", "");
+        SetText("turn-clock", "");
+        return;
+    }
+    const bool mine = turn->SeatIndex == _seatIndex;
+    SetText("turn-who", RummyTexts::TurnWho(mine, NameOf(turn->SeatIndex)));
+    Show("turn-who", "is-yours", mine);
+    Show("turn-fill", "is-theirs", !mine);
 }
 
 std::vector<std::string> RummyScreen::WinnerNames(const Models::TableResult& result) const
@@ -310,6 +360,7 @@ void RummyScreen::Render()
     Show("table", kShown, panels.Table);
     Show("dock", kGone, panels.DockGone);
     if (panels.Waiting) RenderWaiting();
+    RenderTurn();
     RenderHand();
     RenderRail();
     RenderControls();

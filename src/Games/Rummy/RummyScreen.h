@@ -28,8 +28,8 @@ class RummyCardElement;
 // The screen of seated Rummy ("rummy"): the waiting panel while the table fills, the table with
 // the own hand and its controls, and the way back to the lobby. The server owns every rule; the
 // screen shows its records and refuses only what is plainly pointless. Main thread only.
-// FIXME: the lobby's stake levels, the seat ring, the centre piles, the clocks, the reveal and the
-// win celebration are not drawn yet (their texts and rules are in RummyTexts and
+// FIXME: the lobby's stake levels, the seat ring, the centre piles, the clock ticker, the reveal
+// and the win celebration are not drawn yet (their texts and rules are in RummyTexts and
 // RummyScreenRules).
 class RummyScreen final : public Platform::Host::Component
 {
@@ -74,6 +74,10 @@ private:
     void OnFailed(const std::string& code, const std::optional<std::string>& message);
     void OnConnection(bool connected);
     void OnCompleted(const RummyTable& table);
+    void OnTurnBegan(const RummyTurnBegan& e);
+    void OnTurnPlayed(const RummyTurnPlayed& e);
+    void RenderTurn();
+    [[nodiscard]] std::string NameOf(int32_t seat) const;
     void ShowResult();
     void RenderRail();
     [[nodiscard]] std::vector<std::string> WinnerNames(const Models::TableResult& result) const;

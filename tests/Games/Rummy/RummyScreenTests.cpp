@@ -237,3 +237,45 @@ TEST_F(RummyScreenResult, AResultDueAfterTheScreenWentNeverShows)
 
 } // namespace
 } // namespace Casino::Games::Rummy
+
+namespace Casino::Games::Rummy {
+namespace {
+
+using Models::TableState;
+
+class RummyScreenTurns : public Testing::RummyWorld
+{
+};
+
+TEST_F(RummyScreenTurns, TheTurnLineAndTheLogNameTheSeats)
+{
+    Open();
+    RummyTable table = Testing::TableIn(TableState::InProgress, 3, 3);
+    table.Public.Seats[1].DisplayName = "Priya";
+    table.Public.Seats[2].DisplayName = "";
+    client->TableChanged.Raise(table);
+    client->HandChanged.Raise(Testing::ViewIn(RummyPhase::Waiting));
+    client->TurnBegan.Raise(RummyTurnBegan{1, 4, {}});
+    EXPECT_EQ(Text("turn-who"), "PRIYA IS PLAYING");
+    EXPECT_TRUE(Has("turn-fill", "is-theirs"));
+    client->TurnBegan.Raise(RummyTurnBegan{0, 5, {}});
+    EXPECT_EQ(Text("turn-who"), "YOUR TURN");
+    EXPECT_TRUE(Has("turn-who", "is-yours"));
+
+    RummyPlay threw;
+    threw.SeatIndex = 2;
+    threw.Type = "rummy.discarded";
+    threw.Card = RummyCard{3, 0, 12};
+    RummyPlay reshuffled;
+    reshuffled.SeatIndex = -1;
+    reshuffled.Type = "rummy.reshuffled";
+    client->TurnPlayed.Raise(RummyTurnPlayed{2, 6, true, {threw}, std::nullopt});
+    EXPECT_EQ(Text("log"), "Seat 2 threw Q  (played out of time)") << "an empty name reads as its seat";
+    client->TurnPlayed.Raise(RummyTurnPlayed{2, 7, true, {reshuffled}, std::nullopt});
+    EXPECT_EQ(Text("log"), "the pile was turned over and reshuffled")
+        << "the table's own entry has no suffix";
+    EXPECT_TRUE(Has("log", "is-shown"));
+}
+
+} // namespace
+} // namespace Casino::Games::Rummy
