@@ -175,6 +175,7 @@ void RummyScreen::OnTable(const RummyTable& table)
 {
     _table = table;
     _busy = false;
+    if (_seatIndex < 0 && _client && _client->SeatIndex() >= 0) _seatIndex = _client->SeatIndex();
     Render();
 }
 
@@ -192,6 +193,10 @@ void RummyScreen::OnHand(const RummyView& view)
 void RummyScreen::OnResynced(const RummyTable& table)
 {
     _table = table;
+    if (_view && _view->Self.SeatIndex >= 0)
+        _seatIndex = _view->Self.SeatIndex;
+    else if (_client && _client->SeatIndex() >= 0)
+        _seatIndex = _client->SeatIndex();
     _busy = false;
     ShowLog("Back at the table.");
     Render();

@@ -3,6 +3,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "Games/Rummy/IRummyClient.h"
 #include "Games/Rummy/RummyScreenRules.h"
+#include "Games/Rummy/RummyTexts.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Host/Component.h"
@@ -38,7 +39,7 @@ public:
     static constexpr std::string_view kRootName = "rummy-root";
     static constexpr std::string_view kLayoutPath = "Rummy/RummyScreen";
 
-    static constexpr int32_t WrongDeclarationPoints = 80;
+    static constexpr int32_t WrongDeclarationPoints = RummyTexts::WrongDeclarationPoints;
     static constexpr int32_t RailDepth = 4;
     static constexpr float CardVolume = 0.28f;
     static constexpr float ActionVolume = 0.55f;

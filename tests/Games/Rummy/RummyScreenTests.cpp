@@ -279,3 +279,25 @@ TEST_F(RummyScreenTurns, TheTurnLineAndTheLogNameTheSeats)
 
 } // namespace
 } // namespace Casino::Games::Rummy
+
+namespace Casino::Games::Rummy {
+namespace {
+
+class RummyScreenResync : public Testing::RummyWorld
+{
+};
+
+TEST_F(RummyScreenResync, AResyncTakesTheSeatTheClientHolds)
+{
+    Open();
+    RummyTable table = Testing::TableIn(Models::TableState::InProgress, 3, 3);
+    table.Public.Turn = Models::TurnView{2, 9, {}};
+    client->Seat = 2; // remembered by the client across a reconnect, before any hand arrives
+    client->Resynced.Raise(table);
+    EXPECT_EQ(Text("turn-who"), "YOUR TURN");
+    EXPECT_EQ(Text("log"), "Back at the table.");
+    EXPECT_TRUE(Has("table", "is-shown"));
+}
+
+} // namespace
+} // namespace Casino::Games::Rummy

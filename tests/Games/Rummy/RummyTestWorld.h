@@ -39,7 +39,8 @@ public:
         PendingBalance = std::move(onResult);
     }
     void Dispose() override { Disposed = true; }
-    [[nodiscard]] int32_t SeatIndex() const override { return -1; }
+    [[nodiscard]] int32_t SeatIndex() const override { return Seat; }
+    int32_t Seat = -1;
 
     void AnswerLeave(bool left) { std::exchange(PendingLeave, nullptr)(left); }
     [[nodiscard]] size_t CountOf(std::string_view prefix) const
