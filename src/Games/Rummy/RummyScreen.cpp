@@ -360,6 +360,7 @@ void RummyScreen::Render()
 {
     const RummyPanels panels =
         RummyPanels::For(_table ? std::optional<TableState>(_table->Public.State) : std::nullopt);
+    RenderLobby();
     Show("lobby", kShown, panels.Lobby);
     Show("waiting", kShown, panels.Waiting);
     Show("table", kShown, panels.Table);
@@ -369,6 +370,29 @@ void RummyScreen::Render()
     RenderHand();
     RenderRail();
     RenderControls();
+}
+
+void RummyScreen::RenderLobby()
+{
+    const bool demo = _context.OnDemo();
+    const bool guest = !demo && !_context.SignedIn();
+    SetText("join-label", RummyTexts::JoinLabel(_busy, false, guest, demo));
+    // No stake level is known until the catalogue is read, so there is nothing to join yet.
+    Enable("join", false);
+    Show("lobby-guest-note", kShown, guest);
+    SetText("lobby-note", RummyTexts::LobbyNote(demo));
+    RenderDemoRefusal();
+}
+
+void RummyScreen::RenderDemoRefusal()
+{
+    std::string note;
+    if (!_context.OnDemo() && _context.Demo) {
+        const std::optional<std::string> reason = _context.Demo->RefusalReason(kSlug);
+        if (reason) note = RummyTexts::DemoRefusalNote(*reason);
+    }
+    SetText("demo-note", note);
+    Show("demo-note", kShown, !note.empty());
 }
 
 void RummyScreen::RenderWaiting()
@@ -618,7 +642,7 @@ void RummyScreen::SetBusy(bool busy)
 {
     _busy = busy;
     RenderControls();
-    Enable("join", !busy);
+    RenderLobby();
 }
 
 void RummyScreen::ShowError(const std::string& text)

@@ -29,9 +29,9 @@ class RummyCardElement;
 // The screen of seated Rummy ("rummy"): the waiting panel while the table fills, the table with
 // the own hand and its controls, and the way back to the lobby. The server owns every rule; the
 // screen shows its records and refuses only what is plainly pointless. Main thread only.
-// FIXME: the lobby's stake levels, the seat ring, the centre piles, the clock ticker, the reveal
-// and the win celebration are not drawn yet (their texts and rules are in RummyTexts and
-// RummyScreenRules).
+// FIXME: the lobby's stake levels and seat request (the join button stays disabled), the seat ring, the
+// centre piles, the clock ticker, the reveal and the win celebration are not drawn yet (their texts and rules
+// are in RummyTexts and RummyScreenRules).
 class RummyScreen final : public Platform::Host::Component
 {
 public:
@@ -85,6 +85,8 @@ private:
     void OnBalance(const Models::BalanceChangedEvent& e);
 
     void Render();
+    void RenderLobby();
+    void RenderDemoRefusal();
     void RenderWaiting();
     void RenderHand();
     void RenderControls();

@@ -301,3 +301,24 @@ TEST_F(RummyScreenResync, AResyncTakesTheSeatTheClientHolds)
 
 } // namespace
 } // namespace Casino::Games::Rummy
+
+namespace Casino::Games::Rummy {
+namespace {
+
+class RummyScreenLobby : public Testing::RummyWorld
+{
+};
+
+TEST_F(RummyScreenLobby, AGuestIsAskedToSignInAndCannotJoinWithoutLevels)
+{
+    Open();
+    EXPECT_EQ(Text("join-label"), "SIGN IN TO PLAY");
+    EXPECT_TRUE(Has("lobby-guest-note", "is-shown"));
+    EXPECT_FALSE(Enabled("join"));
+    EXPECT_EQ(Text("lobby-note"),
+              "Thirteen cards each. Meld them all, throw one, and declare before the table does.");
+    EXPECT_EQ(Text("levels-note"), "Stake levels load with the game catalogue.");
+}
+
+} // namespace
+} // namespace Casino::Games::Rummy
