@@ -2,10 +2,10 @@
 
 #include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/DemoRouting.h"
-#include "Platform/Async/OperationCanceledException.h"
 
 namespace Casino::Games::Ladder {
 
@@ -65,15 +65,7 @@ LadderRequests::OpenBetAsync(std::shared_ptr<Net::ApiClient> api, std::string sl
 
 bool LadderRequests::IsCancellation(const std::exception_ptr& failure)
 {
-    if (!failure) return false;
-    if (Platform::OperationCanceledException::Is(failure)) return true;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Net::ApiException& error) {
-        return error.ErrorCode() == Net::ApiErrorCode::Cancelled;
-    } catch (...) {
-        return false;
-    }
+    return Live::LiveTransport::IsCancellation(failure);
 }
 
 bool LadderRequests::IsBetGone(const std::exception_ptr& failure)
