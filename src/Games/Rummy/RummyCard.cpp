@@ -1,12 +1,13 @@
 #include "Games/Rummy/RummyCard.h"
 
+#include "GameArt/Table/Card.h"
+
 namespace Casino::Games::Rummy {
 
 namespace {
 
 constexpr int32_t kJoker = 0;
 constexpr int32_t kAce = 1;
-constexpr int32_t kTen = 10;
 constexpr int32_t kJack = 11;
 constexpr int32_t kQueen = 12;
 constexpr int32_t kKing = 13;
@@ -52,22 +53,10 @@ bool RummyCard::IsWild(int32_t wildRank) const noexcept
 
 std::string RummyCard::RankLabel() const
 {
-    switch (Rank) {
-    case kJoker:
-        return "JK";
-    case kAce:
-        return "A";
-    case kJack:
-        return "J";
-    case kQueen:
-        return "Q";
-    case kKing:
-        return "K";
-    default:
-        break;
-    }
-    if (Rank > kAce && Rank <= kTen) return std::to_string(Rank);
-    return "?";
+    if (Rank == kJoker) return "JK";
+    // Ranks 1 to 13 read as every card game's do; anything else is no rank.
+    std::string label = Table::Card{Rank, Table::CardSuit::Spades}.RankLabel();
+    return label.empty() ? "?" : label;
 }
 
 std::string RummyCard::Describe(int32_t wildRank) const
