@@ -330,17 +330,7 @@ Task<> LudoTableClient::JoinAsync(LudoTableClient* self, LifetimeWatch life,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.Ended()) co_return;
-    if (!failure) {
-        if (view) self->AdoptPersonal(*view, false);
-        co_return;
-    }
-    if (Live::LiveTransport::IsCancellation(failure)) co_return;
-    if (!Live::LiveTransport::IsApiFailure(failure)) {
-        LogUnexpected(failure, "join");
-        co_return;
-    }
-    self->RaiseFailure(failure, kJoinContext);
+    if (!life.Ended()) self->Conclude(view, failure, "join", kJoinContext);
 }
 
 void LudoTableClient::Roll(int32_t turnNo)
@@ -381,17 +371,24 @@ Task<> LudoTableClient::ActAsync(LudoTableClient* self, LifetimeWatch life,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.Ended()) co_return;
+    if (!life.Ended()) self->Conclude(view, failure, "action", context);
+}
+
+void LudoTableClient::Conclude(const std::optional<Models::PersonalTableView>& view,
+                               const std::exception_ptr& failure, std::string_view what,
+                               std::string_view context)
+{
     if (!failure) {
-        if (view) self->AdoptPersonal(*view, false);
-        co_return;
+        if (view) AdoptPersonal(*view, false);
+        return;
     }
-    if (Live::LiveTransport::IsCancellation(failure)) co_return;
+    // A cancelled call (the client's disposal) tells nobody; a failure that is no refusal is logged.
+    if (Live::LiveTransport::IsCancellation(failure)) return;
     if (!Live::LiveTransport::IsApiFailure(failure)) {
-        LogUnexpected(failure, "action");
-        co_return;
+        LogUnexpected(failure, what);
+        return;
     }
-    self->RaiseFailure(failure, context);
+    RaiseFailure(failure, context);
 }
 
 void LudoTableClient::Leave(std::function<void(bool)> onDone)

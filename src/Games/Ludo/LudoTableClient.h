@@ -101,6 +101,10 @@ private:
     std::optional<Models::PublicTableView> AdoptPublic(const Models::SeatEvent& event);
     void AdoptPersonal(const Models::PersonalTableView& view, bool fromResync);
     void RaiseFailure(const std::exception_ptr& failure, std::string_view context);
+    // The end of a join or an action: the view answered adopted, or the failure reported as
+    // RaiseFailure does (`what` names it in the log when it is no refusal).
+    void Conclude(const std::optional<Models::PersonalTableView>& view, const std::exception_ptr& failure,
+                  std::string_view what, std::string_view context);
     void Forget();
 
     void OnTable(const Models::SeatEvent& event);
