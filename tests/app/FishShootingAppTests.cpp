@@ -62,7 +62,8 @@ TEST_P(FishCapture, LevelsATankOfFishThePaytableAndTheSettlement)
     table.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FishCapture, AppLevel::CaptureSizes(), TestNames::From(&AppLevel::WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, FishCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::FishShooting
