@@ -296,7 +296,12 @@ PangoTextMeasurer::Placement PangoTextMeasurer::Place(std::string_view text, con
     Key key = FontKey(text, style);
     const bool wraps = style.WhiteSpace == Ui::WhiteSpace::Normal;
     const bool ellipsis = style.TextOverflow == Ui::TextOverflow::Ellipsis;
-    const bool hasWidth = std::isfinite(box.Width) && box.Width > 0;
+    bool hasWidth = std::isfinite(box.Width) && box.Width > 0;
+    // Pango counts a spaced line's trailing letter spacing against its width, so a spaced text
+    // in a box of its own measure would be ellipsized or wrapped: one that fits is set unbounded.
+    if (hasWidth && (wraps || ellipsis) && key.LetterSpacing != 0 &&
+        MeasuredLogical(key).Right() <= box.Width)
+        hasWidth = false;
     // With a width, Pango aligns the lines itself; without one the block is placed below.
     if (hasWidth && (wraps || ellipsis)) {
         key.WidthPango = ToPango(box.Width);

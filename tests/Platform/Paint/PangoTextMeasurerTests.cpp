@@ -408,5 +408,29 @@ TEST_F(PangoTextMeasurerTests, EllipsisKeepsOverflowingTextInsideTheBox)
     EXPECT_GT(InkPixels(ellipsized, box), 20);
 }
 
+// A box sized to its text's own measure holds the whole text on one line, letter spacing or
+// not: an ellipsis or a break there cuts a title that fits. One that does not fit still is cut.
+TEST_F(PangoTextMeasurerTests, ATextInABoxOfItsOwnMeasureIsSetWhole)
+{
+    for (const Ui::WhiteSpace white : {Ui::WhiteSpace::NoWrap, Ui::WhiteSpace::Normal}) {
+        style.WhiteSpace = white;
+        for (const float spacing : {0.0f, 1.0f, 2.5f, 4.0f}) {
+            for (const char* text : {"FISH SHOOTING", "PAYS", "Rummy"}) {
+                SCOPED_TRACE(std::string(text) + " spaced " + std::to_string(spacing));
+                style.LetterSpacing = spacing;
+                style.TextOverflow = Ui::TextOverflow::Clip;
+                const Ui::Rect whole = measurer.DrawnExtents(text, style, {0, 0, Ui::kUndefined, 40});
+                style.TextOverflow = Ui::TextOverflow::Ellipsis;
+                const Ui::Vec2 size = measurer.Measure(text, style, Ui::kUndefined);
+                const Ui::Rect fitted = measurer.DrawnExtents(text, style, {0, 0, size.X, 40});
+                EXPECT_FLOAT_EQ(fitted.Width, whole.Width);
+                EXPECT_FLOAT_EQ(fitted.Height, whole.Height); // one line
+                const Ui::Rect cut = measurer.DrawnExtents(text, style, {0, 0, size.X * 0.6f, 40});
+                EXPECT_LE(cut.Right(), size.X * 0.6f + 0.5f);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Platform::Paint
