@@ -214,7 +214,12 @@ void FishShootingScreen::AddTile(const Models::ArenaTarget& target)
     tile->SetTooltip(FishArt::NameOf(key));
     const int64_t id = target.Id;
     _tileClicks[tile.get()] = tile->Clicked.Subscribe(_life.Bind([this, id] { OnFire(id); }));
-    _tank->Add(tile);
+    // Beneath the seats, the kill feed and the shot line, so a passing fish never hides them.
+    const int above = _sessionBar ? _tank->IndexOf(*_sessionBar) : -1;
+    if (above >= 0)
+        _tank->Insert(static_cast<std::size_t>(above), tile);
+    else
+        _tank->Add(tile);
     _tiles[id] = tile;
     const float unit = TankUnit();
     if (unit > 0) SizeTile(*tile, target.Multiple, unit);

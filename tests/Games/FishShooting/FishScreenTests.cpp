@@ -196,6 +196,12 @@ TEST_F(FishScreen, FeedsTheSixNewestKillsAndPlacesTiles)
     Spawn({Target(1, "shark", 30), Target(2, "clownfish", 2), Target(3, "turtle", 8)});
     EXPECT_NE(Find("fish-1"), nullptr);
     EXPECT_TRUE(Has("fish-1", "fs-screen__fish--large"));
+    // Fish swim beneath the seats, the kill feed and the shot line, which stay readable.
+    Platform::Ui::Element* tank = Find("tank");
+    ASSERT_NE(tank, nullptr);
+    for (const char* over : {"session", "kill-rail", "botbar", "wash"})
+        for (const char* fish : {"fish-1", "fish-3"})
+            EXPECT_LT(tank->IndexOf(*Find(fish)), tank->IndexOf(*Find(over))) << fish << " under " << over;
     for (int i = 0; i < 8; ++i)
         client->KillPosted.Raise(FishKill{i == 7 ? -1 : 2, 100 + i, i == 6 ? 12 : 6, 5});
     const auto rows = RailTexts();
