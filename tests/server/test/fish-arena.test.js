@@ -135,6 +135,24 @@ describe('the arena control', () => {
     assert.equal(wallet.body.balance, (await paid).balance);
   });
 
+  it('sends no more of the tank to a player whose session the arena ended', async () => {
+    const gone = await joined('idled');
+    const stays = await player('watcher');
+    assert.equal((await stays.call('arena.watch', { arenaId: gone.arenaId })).ok, true);
+    const settled = nextEvent(gone.s, 'session.settled');
+    const r = await control({ endSession: 'idle', arenaId: gone.arenaId });
+    assert.equal(r.status, 200, JSON.stringify(r.body));
+    await settled;
+    const seen = [];
+    gone.s.on('fish.spawned', (e) => seen.push(e));
+    const reached = nextEvent(stays.s, 'fish.spawned');
+    await spawn(gone.arenaId, [{ key: 'shark', lifeMs: 50000 }]);
+    await reached;
+    // One more round trip on the settled player's link, so a push meant for it has arrived.
+    await gone.call('arena.resync', {});
+    assert.deepEqual(seen, []);
+  });
+
   it('drops the link just after a named push', async () => {
     const me = await joined('dropped');
     const [fish] = await spawn(me.arenaId, [{ key: 'shark', lifeMs: 50000 }]);

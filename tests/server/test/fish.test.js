@@ -24,6 +24,7 @@ function world({ levels, balance = '1000.0000', bots = false, autoSpawn = false 
   const pushes = [];
   const hub = new Hub();
   hub.deliver = ({ room }, event, payload) => pushes.push({ room, event, payload });
+  hub.release = ({ room }, left) => pushes.push({ room, event: 'parted', payload: left });
   let now = START;
   const arenas = new Arenas({ options, rng: new Rng(11), state, hub, clock: () => now, manual: true, ...(levels ? { levels } : {}) });
   arenas.controls.botsFire = bots;
@@ -311,7 +312,23 @@ describe('settlement', () => {
       assert.equal(w.wallet(p), formatMoney(money('950.0000') + money(payout)), reason);
       assert.equal(w.arenas.sessionOf(p.id), null, reason);
       assert.equal(w.events('arena.left').length, 1, `${reason}: the tank hears of it`);
+      assert.deepEqual(w.pushes.filter((x) => x.event === 'parted').map((x) => [x.room, x.payload]),
+        [[`user:${p.id}`, `arena:${a.id}`]], `${reason}: the player leaves the tank's room`);
     }
+  });
+
+  it('brings no fish and fires no bot in the beat that settled the last session', () => {
+    const w = world({ bots: true, autoSpawn: true });
+    const p = w.player();
+    w.arenas.join(p, { gameSlug: 'fish_shooting', level: 'low' });
+    const a = w.arenaOf(p);
+    w.spawn(a, 'clownfish');
+    w.pushes.length = 0;
+    w.advance(120000);
+    w.arenas.tick(a);
+    assert.deepEqual(w.events('session.settled').map((x) => x.reason), ['idle']);
+    const after = w.pushes.slice(w.pushes.findIndex((x) => x.event === 'session.settled'));
+    assert.deepEqual(after.filter((x) => x.event === 'fish.spawned' || x.event === 'fish.killed'), []);
   });
 
   it('keeps a session alive short of the idle and grace windows, and after a reconnect', () => {

@@ -235,7 +235,8 @@ export class Arenas {
       const reason = this.dueToEnd(a, s, now);
       if (reason) this.settle(a, s, reason);
     }
-    if (a.state !== 'running') return;
+    // A beat that settled the last session ends the tank's play: no fish come that none can see.
+    if (a.state !== 'running' || a.sessions.size === 0) return;
     if (this.controls.botsFire) this.botsFire(a);
     if (this.controls.autoSpawn && a.targets.size < MAX_TARGETS) {
       const count = Math.min(MAX_TARGETS - a.targets.size, this.rng.int(1, 2));
@@ -360,6 +361,8 @@ export class Arenas {
       kills: session.kills,
     };
     this.push({ userId: session.userId }, 'session.settled', settlement);
+    // Out of the tank's room too: a settled player's screen must not fill with fish from it.
+    this.hub.partUser(NS, session.userId, this.room(a));
     this.pushState(a, 'arena.left');
     if (a.sessions.size === 0) {
       clearInterval(a.spawner);

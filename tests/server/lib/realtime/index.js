@@ -62,6 +62,7 @@ export function attachRealtime(httpServer, app) {
   if (options.bench) registerBench(io.of('/rt'));
 
   hub.deliver = ({ ns, room }, event, payload) => io.of(ns).to(room).emit(event, payload);
+  hub.release = ({ ns, room }, left) => io.of(ns).in(room).socketsLeave(left);
   state.onBalanceChanged((change, namespace) => {
     hub.toUser('/rt', change.userId, 'balance.changed', change);
     if (namespace && namespace !== '/rt') hub.toUser(namespace, change.userId, 'balance.changed', change);
