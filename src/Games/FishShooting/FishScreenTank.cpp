@@ -186,6 +186,7 @@ void FishShootingScreen::PlaceDrift()
 
 void FishShootingScreen::OnSpawned(const std::vector<Models::ArenaTarget>& targets)
 {
+    if (!FollowsTank()) return;
     bool big = false;
     for (const Models::ArenaTarget& target : targets) {
         _pool[target.Id] = target;
@@ -274,6 +275,7 @@ void FishShootingScreen::ClearTank()
 
 void FishShootingScreen::OnKilledByAnyone(const FishKill& kill)
 {
+    if (!FollowsTank()) return;
     PushKill(kill);
     RemoveTile(kill.TargetId, "is-killed");
     const bool mine = _mySeat >= 0 && _mySeat == kill.SeatIndex;

@@ -387,8 +387,16 @@ void FishShootingScreen::AdoptSession(const Models::ArenaSession& session)
     SetText("kills", FishTexts::Grouped(session.Kills));
 }
 
+bool FishShootingScreen::FollowsTank() const
+{
+    return _flow.InTank() || _flow.State() == FishState::Joining;
+}
+
 void FishShootingScreen::OnArena(const Models::PublicArenaView& arena)
 {
+    // The arena's pushes go on after the session has ended (its own "left" update among them);
+    // the lobby and a settled tank stay empty.
+    if (!FollowsTank()) return;
     if (_arenaId != 0 && arena.ArenaId != _arenaId) return;
     AdoptArena(arena);
     RebuildTank();
@@ -436,10 +444,15 @@ void FishShootingScreen::OnCashOut()
     Render();
     _client->Leave(_life.Bind([this](const Models::Money& payout) {
         const bool leaving = _flow.State() == FishState::Leaving;
+        // The server sends the settlement before it answers the leave, so the player's own
+        // cash-out usually finds the session settled already: it still says what it paid.
+        const bool overtaken = _flow.State() == FishState::Settled && _flow.LeaveInFlight();
         _flow.Apply(FishStep::LeaveAnswered);
         if (leaving) {
             _pool.clear();
             ClearTank();
+        }
+        if (leaving || overtaken) {
             SetText("settle-payout", Amount(payout));
             SetStatus("PAID " + Amount(payout) + " TO YOUR WALLET", payout.IsPositive() ? kStatusWin : "");
         }

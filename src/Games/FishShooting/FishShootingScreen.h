@@ -121,6 +121,8 @@ private:
     void ApplyResync(const std::optional<Models::PersonalArenaView>& view);
     void AdoptArena(const Models::PublicArenaView& arena);
     void AdoptSession(const Models::ArenaSession& session);
+    // Whether the tank's pushes are this screen's: from the buy-in until the session has ended.
+    [[nodiscard]] bool FollowsTank() const;
     void OnArena(const Models::PublicArenaView& arena);
     void OnSession(const Models::ArenaSession& session);
     void BuildSeats(const Models::PublicArenaView& arena);

@@ -3,6 +3,7 @@
 #include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/InlineStyle.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,62 @@ TEST_F(FishScreen, PaysTheCashOutAndThenShowsTheSettlement)
     EXPECT_EQ(client->LevelAsks, 2);
 }
 
+TEST_F(FishScreen, SaysWhatTheCashOutPaidWhenTheSettlementArrivesFirst)
+{
+    // The server settles the session before it answers the leave.
+    Seated();
+    Press("cash-out");
+    Models::ArenaSettlement settled;
+    settled.Reason = "left";
+    settled.Payout = Models::Money::Parse("64");
+    client->SessionSettled.Raise(settled);
+    EXPECT_EQ(Text("status"), "SESSION SETTLED \u2014 \u20b964.00 PAID TO YOUR WALLET");
+    client->AnswerLeave("64.0000");
+    EXPECT_EQ(screen->State(), FishState::Settled);
+    EXPECT_EQ(Text("status"), "PAID \u20b964.00 TO YOUR WALLET");
+    EXPECT_TRUE(Has("status", "fs-screen__status--win"));
+    EXPECT_EQ(Text("settle-reason"), "GOLD TANK \u2014 You cashed out.") << "the settlement card stays";
+}
+
+struct Ending
+{
+    const char* Why;
+    bool CashedOut;
+};
+
+class FishEnding : public FishScreen, public ::testing::WithParamInterface<Ending>
+{
+};
+
+TEST_P(FishEnding, LeavesTheTankEmptyOnceTheSessionHasEnded)
+{
+    // The arena's room goes on pushing after a session ends (its "left" update first of all).
+    Seated();
+    Spawn({Target(1, "shark", 40, 10'000, 90'000)});
+    ASSERT_NE(Find("fish-1"), nullptr);
+    if (GetParam().CashedOut) {
+        Press("cash-out");
+        client->AnswerLeave("50.0000");
+    }
+    client->SessionSettled.Raise(Models::ArenaSettlement{});
+    ASSERT_EQ(screen->State(), FishState::Settled);
+    Models::PublicArenaView after = Arena();
+    after.Targets.push_back(Target(2, "turtle", 8, 10'000, 90'000));
+    client->ArenaChanged.Raise(after);
+    Spawn({Target(3, "clownfish", 2, 10'000, 90'000)});
+    client->KillPosted.Raise(FishKill{2, 2, 3, 8});
+    EXPECT_EQ(screen->PoolSize(), 0U);
+    EXPECT_EQ(screen->ArenaId(), 0);
+    EXPECT_TRUE(Find("tank")->QueryByClass("fs-screen__fish").empty());
+    EXPECT_EQ(Find("kill-rail")->ChildCount(), 0U);
+    EXPECT_TRUE(Has("tank", "is-idle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FishEnding,
+                         ::testing::Values(Ending{"cashed out", true},
+                                           Ending{"settled by the server", false}),
+                         TestNames::From(&Ending::Why));
+
 TEST_F(FishScreen, EndsAServerSettledSessionWithItsReason)
 {
     Seated();
@@ -175,6 +232,7 @@ TEST_F(FishScreen, TakesNoBuyInWhileTheCashOutIsInFlight)
     EXPECT_EQ(client->Joins.size(), 1U);
     client->AnswerLeave("0.0000");
     EXPECT_EQ(screen->State(), FishState::Lobby) << "a late payout does not settle the lobby";
+    EXPECT_EQ(Text("status"), "");
     Press("level-gold");
     EXPECT_EQ(client->Joins.size(), 2U);
 }
