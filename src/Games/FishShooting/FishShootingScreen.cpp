@@ -350,6 +350,9 @@ void FishShootingScreen::OnBuyIn(const Models::ArenaStakeLevel& level)
 void FishShootingScreen::ApplyResync(const std::optional<Models::PersonalArenaView>& view)
 {
     if (!view || !view->Arena) return;
+    // FIXME: the view replaces the pool, so a fish pushed after the server read this view but
+    // handled here before it (seen after the link's cycle at sign-in) leaves the tank until the
+    // next arena view; the views carry a version that could order them.
     _mySeat = view->SeatIndex.value_or(-1);
     AdoptArena(*view->Arena);
     if (view->Session) {
