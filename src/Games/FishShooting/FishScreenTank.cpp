@@ -76,8 +76,17 @@ void FishShootingScreen::StopSwim()
 
 void FishShootingScreen::Tick()
 {
-    for (const auto& [id, target] : _pool)
-        if (auto tile = _tiles.find(id); tile != _tiles.end()) Place(target, *tile->second);
+    // Without this, a link that dies mid-session leaves every fish piled at the tank's edges.
+    const int64_t now = SharedNowMs();
+    std::vector<int64_t> overdue;
+    for (const auto& [id, target] : _pool) {
+        if (target.ExpireAt > 0 && now > target.ExpireAt + OverdueMs)
+            overdue.push_back(id);
+        else if (auto tile = _tiles.find(id); tile != _tiles.end())
+            Place(target, *tile->second);
+    }
+    for (const int64_t id : overdue)
+        RemoveTile(id, "is-gone");
     if (!_flow.InTank()) PlaceDrift();
     RenderCooldown();
 }

@@ -54,6 +54,8 @@ public:
     static constexpr int32_t DefaultLanes = 6;
     static constexpr std::size_t KillRailDepth = 6;
     static constexpr int64_t MinSwimMs = 16;
+    // A fish this far past its expiry has left, pushed or not: a dropped link sends no expiry.
+    static constexpr int64_t OverdueMs = 3000;
 
     static constexpr float StakeTickLevel = 0.45f;
     static constexpr float PowerTickLevel = 0.32f;

@@ -302,6 +302,10 @@ TEST_F(FishScreen, SwimsTheTilesOnTheSharedClock)
     EXPECT_NEAR(leftOf("fish-2"), 0.0f, 0.01f);
     EXPECT_GT(leftOf("fish-1"), 60.0f);
     EXPECT_LT(leftOf("fish-1"), 100.0f) << "held inside the tank";
+    // Long past its expiry with no push (a dead link), a fish leaves the tank on its own.
+    Run(2500);
+    EXPECT_EQ(Find("fish-1"), nullptr);
+    EXPECT_EQ(Find("fish-2"), nullptr);
 }
 
 TEST_F(FishScreen, KeepsATileForARepeatedSpawnAndChimesOnlyForBigFishInPlay)
