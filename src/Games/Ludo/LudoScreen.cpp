@@ -10,12 +10,9 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameKit/Framework/GameToasts.h"
 #include "GameKit/Framework/ScreenTimers.h"
+#include "GameKit/Framework/SeatedLevelsRead.h"
 #include "Games/Ludo/LudoBoardElement.h"
 #include "Games/Ludo/LudoTableClient.h"
-#include "Models/GameSummary.h"
-#include "Models/SeatedLevels.h"
-#include "Net/Rest/ApiClient.h"
-#include "Platform/Async/Task.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -23,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 namespace Casino::Games::Ludo {
@@ -200,29 +196,13 @@ void LudoScreen::LoadLevels()
         ShowLevelsNote("Stake levels load with the game catalogue.");
         return;
     }
-    [](LudoScreen* self, std::shared_ptr<Net::ApiClient> api,
-       Platform::LifetimeWatch alive) -> Platform::Task<> {
-        std::vector<Models::GameSummary> catalogue;
-        std::string failure;
-        bool failed = false;
-        try {
-            catalogue = co_await api->GetGamesAsync();
-        } catch (const std::exception& e) {
-            failed = true;
-            failure = e.what();
-        } catch (...) {
-            failed = true;
-        }
-        if (alive.Ended()) co_return;
-        if (failed) {
+    Client::Framework::SeatedLevelsRead::Start(
+        _context.Api, kSlug, _life.Watch(),
+        [this](std::vector<Models::SeatedLevel> levels) { AdoptLevels(std::move(levels)); },
+        [this](const std::string& failure) {
             Platform::Log::Warning(std::string(kLog) + "could not read the stake levels \u2014 " + failure);
-            if (self->Find("levels") != nullptr)
-                self->ShowLevelsNote("Stake levels are unavailable right now.");
-            co_return;
-        }
-        self->AdoptLevels(Models::SeatedLevels::For(catalogue, kSlug));
-    }(this, _context.Api, _life.Watch())
-                                             .Forget("LudoScreen::LoadLevels");
+            if (Find("levels") != nullptr) ShowLevelsNote("Stake levels are unavailable right now.");
+        });
 }
 
 void LudoScreen::AdoptLevels(std::vector<Models::SeatedLevel> levels)
