@@ -51,7 +51,7 @@ public:
     }
     [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
     {
-        return std::nullopt;
+        return Refusal;
     }
     // Counted on a shared figure, so a token may outlive the view.
     [[nodiscard]] std::shared_ptr<void> HoldShownCredits() override
@@ -80,6 +80,8 @@ public:
 
     bool Active = true;
     bool Open = true;
+    // Why the catalogue refuses demo play of any slug; none lets it play.
+    std::optional<std::string> Refusal;
     // Holds on the shown credits not yet let go.
     std::shared_ptr<int> Holds = std::make_shared<int>(0);
     Platform::Decimal Credits{0};

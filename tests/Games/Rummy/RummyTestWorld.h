@@ -6,6 +6,10 @@
 #include "Games/Rummy/IRummyClient.h"
 #include "Games/Rummy/RummyScreen.h"
 #include "Games/support/GameLayerWorld.h"
+#include "Games/support/RecordingFeedback.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/FakeTransport.h"
+#include "Net/Rest/RestTestSupport.h"
 
 #include <functional>
 #include <string>
@@ -91,10 +95,72 @@ inline RummyView ViewIn(RummyPhase phase, int32_t cards = 13, std::optional<bool
     return v;
 }
 
+// A board for n seats, everyone playing with 13 cards and no score, a cut card and an open pile.
+inline RummyBoard BoardFor(int32_t seats, RummyCard cut = RummyCard{70, 0, 7})
+{
+    RummyBoard b;
+    b.Seats = seats;
+    b.WildRank = cut.Rank;
+    b.CutCard = cut;
+    b.ClosedCount = 40;
+    b.Open = {RummyCard{80, 2, 3}, RummyCard{81, 1, 9}};
+    b.OpenTop = b.Open.back();
+    b.Statuses.assign(static_cast<size_t>(seats), RummySeatStatus::Playing);
+    b.HandCounts.assign(static_cast<size_t>(seats), 13);
+    b.Scores.assign(static_cast<size_t>(seats), 0);
+    return b;
+}
+
 class RummyWorld : public Games::Testing::GameLayerWorld<RummyScreen, ScriptedRummyClient>
 {
 protected:
+    RummyWorld() { context.Feedback = feedback; }
+
     void Open() { OpenLayer(); }
+
+    // Opened on a catalogue whose "rummy" row lists these levels (JSON array), run until the
+    // lobby has drawn them or its note.
+    void OpenWithLevels(const std::string& levels)
+    {
+        transport->ReplyJson(200, R"({"games":[{"slug":"rummy","levels":)" + levels + "}]}");
+        OpenOnCatalogue();
+    }
+    void OpenOnCatalogue()
+    {
+        context.Api = std::make_shared<Net::ApiClient>(
+            Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+        Open();
+        for (int i = 0; i < 20 && Chips().empty() && LevelsNote().empty(); ++i)
+            Frame();
+    }
+    [[nodiscard]] std::vector<Platform::Ui::Button*> Chips() const
+    {
+        return Find("levels")->Query<Platform::Ui::Button>({}, "chip");
+    }
+    // The note standing in the levels row, empty when there is none.
+    [[nodiscard]] std::string LevelsNote() const
+    {
+        auto* note = Find("levels")->Q<Platform::Ui::Label>({}, "rummy__level-note");
+        return note != nullptr ? note->Text() : std::string();
+    }
+    void SignIn()
+    {
+        context.HasSession = [] { return true; };
+    }
+    // How often a sound was asked for at that volume.
+    [[nodiscard]] size_t Played(Client::Feel::GameSound sound, float volume) const
+    {
+        size_t n = 0;
+        for (const auto& cue : feedback->Cues)
+            if (cue.What == Games::Testing::RecordingFeedback::Kind::Sound && cue.Sound == sound &&
+                std::abs(cue.Volume - volume) < 1e-4f)
+                ++n;
+        return n;
+    }
+
+    std::shared_ptr<Games::Testing::RecordingFeedback> feedback =
+        std::make_shared<Games::Testing::RecordingFeedback>();
+    std::shared_ptr<Net::Testing::FakeTransport> transport = std::make_shared<Net::Testing::FakeTransport>();
 };
 
 } // namespace Casino::Games::Rummy::Testing
