@@ -535,6 +535,8 @@ void RummyScreen::BackToLobby()
     _resultShown = false;
     _dealing.Clear();
     if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Centre);
+    // The last hand's result would otherwise stand over the next table's hand.
+    Show("result", kShown, false);
     DisarmDeclare();
     ClearError();
     Render();

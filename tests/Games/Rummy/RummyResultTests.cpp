@@ -100,6 +100,7 @@ TEST_F(RummyResult, AWinShowsAfterTheRevealBeatWithItsMultiplierAndCelebration)
                                                                         "190.00"});
 
     Press("result-again");
+    EXPECT_FALSE(Has("result", "is-shown")) << "an old result never stands over the next hand";
     EXPECT_EQ(Focus(), Table::FeltFocus::Centre) << "the lobby's lamp";
     EXPECT_TRUE(Has("lobby", "is-shown"));
     EXPECT_EQ(Text("rail-note"), "1 hand") << "the rail outlives the table";
