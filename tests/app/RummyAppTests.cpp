@@ -58,6 +58,8 @@ TEST_P(RummyCapture, TheLobbyAndTheWaitingPanel)
     AppFixture& app = table.app;
     ASSERT_TRUE(OpenTable(table));
     app.AdvanceMs(600);
+    // The link's cycle after the sign-in can still be saying "Back online" here.
+    ASSERT_TRUE(app.WaitOutConnectionPill());
     Check(app, "lobby");
 
     ASSERT_TRUE(app.Click("join"));
