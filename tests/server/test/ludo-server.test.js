@@ -47,8 +47,12 @@ describe('Ludo on /seats', () => {
       const joined = await s.timeout(3000).emitWithAck('seat.join', { gameSlug: 'ludo', level: 'low', displayName: 'Ludo tester' });
       assert.equal(joined.ok, true, JSON.stringify(joined));
       tableId = joined.data.table.tableId;
+      // The status control lists the table while it plays, and not once it has settled.
+      const live = async () => (await api(base, 'GET', '/__control/status')).body.seats.filter((x) => x.tableId === tableId);
+      assert.deepEqual((await live()).map((x) => [x.gameSlug, x.level, x.players]), [['ludo', 'low', 1]]);
       const done = await complete;
       assert.equal(done.tableId, tableId);
+      assert.deepEqual(await live(), []);
       const { result, table } = done;
       assert.equal(table.state, 'COMPLETE');
       assert.deepEqual([result.pot, result.rake], ['80.0000', '8.0000']);

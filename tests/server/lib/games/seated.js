@@ -59,6 +59,13 @@ export class SeatedTables {
     return Boolean(this.games[slug]?.practice);
   }
 
+  /** The realtime tables not yet settled, oldest first: what a test waits on (a table dealt). */
+  liveTables() {
+    return [...this.tables.values()].filter((t) => !t.lazy && t.state !== 'COMPLETE').map((t) => ({
+      tableId: t.id, gameSlug: t.slug, level: t.level, state: t.state, players: t.seats.filter((s) => s.occupied && !s.isBot).length,
+    }));
+  }
+
   // ---- Seeds ----
 
   chainOf(slug) {

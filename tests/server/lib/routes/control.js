@@ -68,6 +68,7 @@ export function registerControl(router, app) {
       ledgerLines: state.ledger.length,
       tokenGeneration: state.tokenGeneration,
       rounds,
+      seats: app.tables.liveTables(),
       faults: faults.list.length,
     };
   });
