@@ -652,7 +652,10 @@ void LudoScreen::OnBalance(const Models::Money& amount)
 {
     const Models::Money before = _balance;
     _balance = amount;
-    SetText("balance-amount", amount.ToDisplay(nullptr, 2));
+    // The house's balance figure, as every pill writes it; none while balances are not trusted
+    // (the link is down), when the trust watch keeps the figure.
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(amount.Value()))
+        SetText("balance-amount", *figure);
     Button* pill = FindButton("balance-pill");
     if (pill == nullptr) return;
     pill->RemoveClass("is-credited");

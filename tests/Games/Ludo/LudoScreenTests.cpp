@@ -341,13 +341,30 @@ TEST_F(LudoScreenTest, TheFirstBalanceMarksThePillCredited)
 {
     Open();
     ASSERT_FALSE(HasFatalFailure());
-    client->Balance.Raise(Amount("125.5"));
-    EXPECT_EQ(Text("balance-amount"), "125.50");
+    client->Balance.Raise(Amount("1125.5"));
+    EXPECT_EQ(Text("balance-amount"), "1125.50") << "the house's balance figure, as every pill writes it";
     EXPECT_TRUE(Has("balance-pill", "is-credited"));
     Run(NormalMs() + 32);
     EXPECT_FALSE(Has("balance-pill", "is-credited"));
     client->Balance.Raise(Amount("115.5"));
     EXPECT_TRUE(Has("balance-pill", "is-debited"));
+}
+
+TEST_F(LudoScreenTest, ABalanceLearnedWhileBalancesAreNotTrustedLeavesTheFigure)
+{
+    bool trusted = true;
+    context.BalanceTrusted = [&trusted] { return trusted; };
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    client->Balance.Raise(Amount("500"));
+    const std::string shown = Text("balance-amount");
+    ASSERT_EQ(shown, "500.00");
+    trusted = false;
+    client->Balance.Raise(Amount("480"));
+    EXPECT_EQ(Text("balance-amount"), shown) << "the link is down: the trust watch keeps the figure";
+    trusted = true;
+    client->Balance.Raise(Amount("470"));
+    EXPECT_EQ(Text("balance-amount"), "470.00");
 }
 
 TEST_F(LudoScreenTest, WithoutACatalogueTheLobbySaysSoAndJoiningIsClosed)
