@@ -33,6 +33,7 @@
 #include "Games/Keno/KenoScreen.h"
 #include "Games/Lottery/LotteryScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
+#include "Games/Ludo/LudoScreen.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
@@ -80,6 +81,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Lottery::LotteryScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::TeenPatti::TeenPattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Ludo::LudoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::LuckySeven::LuckySevenScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Jackpot3Patti::Jackpot3PattiScreen::Install(); },

@@ -372,6 +372,7 @@ const std::vector<const char*>& EveryGame()
         "slots_cricket",
         "slots_diwali",
         "fish_shooting",
+        "ludo",
     };
     return slugs;
 }

@@ -1,9 +1,9 @@
 // Every registered game opened from the shell and left in each phase it can reach, as a player
 // leaves it: at once while its first answers are still coming, idle, with a bet just sent, while
-// its cards turn or its plane flies, once settled, and with a sheet open. Nothing is asserted of
-// the game's own play here: what this pins is that a screen's life holds no dangling pointer,
-// which the sanitizer build (scripts/asan-flows) turns into a failure, and that the app comes
-// back to a working shell each time.
+// its cards turn or its plane flies, once settled, at a table holding its seats or dealt, and
+// with a sheet open. Nothing is asserted of the game's own play here: what this pins is that a
+// screen's life holds no dangling pointer, which the sanitizer build (scripts/asan-flows) turns
+// into a failure, and that the app comes back to a working shell each time.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Json/JsonValue.h"
@@ -29,13 +29,17 @@ enum class Family
     Instant,
     // Timed rounds from the server: the bets go in while the round is open.
     Round,
+    // A seat at a table the server runs: it holds the seats open for players, fills the rest
+    // with bots and then deals, and the buy-in is taken at the deal.
+    Seated,
 };
 
 struct GameRow
 {
     const char* Slug;
     Family Kind;
-    // The taps of one whole hand (instant) or the stakes of one round (round), in order.
+    // The taps of one whole hand (instant), the stakes of one round (round) or the taps that take
+    // a seat (seated), in order.
     std::vector<const char*> Hand;
     // A server control and its body sent before each hand, where a hand's taps need a deal
     // that allows them; none when any deal does.
@@ -122,6 +126,8 @@ const std::vector<GameRow>& Games()
         {"slots_diwali", Family::Instant, {"slip-action"}},
         // One session: buy into the low tank, cash out, back to the levels.
         {"fish_shooting", Family::Instant, {"level-low", "cash-out", "play-again"}},
+        // The first open stake level: a seat that bots join after the hold.
+        {"ludo", Family::Seated, {"join"}},
     };
     return rows;
 }
@@ -145,7 +151,9 @@ AppFixtureOptions LeaveOptions()
         "--settled-ms",
         "1200",
         "--crash-flight-ms",
-        "3000"};
+        "3000",
+        "--table-hold-ms",
+        "1500"};
     return options;
 }
 
@@ -254,6 +262,45 @@ protected:
             kRoundBound);
     }
 
+    // The state of the seated table of this game that holds the player ("WAITING", "STARTING",
+    // "IN_PROGRESS"); empty while the player holds no seat at one.
+    [[nodiscard]] std::string PlayersTable()
+    {
+        for (const Net::JsonValue& table : app.Control("status")["seats"].GetItems())
+            if (table["gameSlug"].AsString("") == Row().Slug && table["players"].AsInt(0) > 0)
+                return table["state"].AsString("");
+        return "";
+    }
+    // Real time passes for the server's hold and deal while frames step; the table is asked
+    // after at most every 100 ms.
+    bool WaitForPlayersTable(std::string_view state)
+    {
+        auto lastAsked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+        bool reached = false;
+        return app.WaitFor(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - lastAsked >= std::chrono::milliseconds(100)) {
+                    lastAsked = now;
+                    reached = PlayersTable() == state;
+                }
+                return reached;
+            },
+            kRoundBound);
+    }
+    // A seat kept from a layer left earlier (the server plays its hand on) is given up through
+    // the screen, as a player does: joining finds it again, and the play panel leaves it.
+    ::testing::AssertionResult ToAFreeSeat()
+    {
+        if (PlayersTable().empty()) return ::testing::AssertionSuccess();
+        for (const char* tap : Row().Hand)
+            if (!Tap(tap)) return ::testing::AssertionFailure() << "no live " << tap << " to find the seat";
+        if (!Tap("leave")) return ::testing::AssertionFailure() << "the kept seat showed no leave";
+        if (!app.WaitFor([&] { return PlayersTable().empty(); }, kRoundBound))
+            return ::testing::AssertionFailure() << "the kept seat was never given up";
+        return ::testing::AssertionSuccess();
+    }
+
     AppFixture app{LeaveOptions()};
 };
 
@@ -291,6 +338,29 @@ TEST_P(GameLeave, LeavingBeforeItsFirstAnswersIdleAndWithASheetOpenLeavesAWorkin
 TEST_P(GameLeave, LeavingInEachPhaseOfAHandOrARoundLeavesAWorkingShell)
 {
     const GameRow& row = Row();
+    if (row.Kind == Family::Seated) {
+        // Leave as the seat is asked for, while the table holds its seats open, and once it has
+        // dealt: the hand plays on without the layer, and its buy-in is in the server's wallet.
+        for (const std::string_view state : {"", "WAITING", "IN_PROGRESS"}) {
+            const std::string when = state.empty() ? std::string("joining") : std::string(state);
+            ASSERT_TRUE(Open());
+            ASSERT_TRUE(ToAFreeSeat()) << when;
+            const int64_t linesBefore = LedgerLines();
+            for (const char* tap : row.Hand)
+                ASSERT_TRUE(Tap(tap)) << when;
+            if (!state.empty()) {
+                ASSERT_TRUE(WaitForPlayersTable(state)) << when << " (the table is " << PlayersTable() << ")";
+            }
+            if (state == "IN_PROGRESS") {
+                EXPECT_GT(LedgerLines(), linesBefore) << "the buy-in reached the server's wallet";
+            } else if (!state.empty()) {
+                EXPECT_EQ(LedgerLines(), linesBefore) << "no buy-in before the deal";
+            }
+            Leave(state == "WAITING");
+            ASSERT_TRUE(BackInTheShell(when));
+        }
+        return;
+    }
     if (row.Kind == Family::Instant) {
         // For each tap of the hand: leave as its answer is on the way, and again mid-reveal.
         for (std::size_t step = 0; step < row.Hand.size(); ++step) {
