@@ -50,6 +50,9 @@ describe('Ludo on /seats', () => {
       // The status control lists the table while it plays, and not once it has settled.
       const live = async () => (await api(base, 'GET', '/__control/status')).body.seats.filter((x) => x.tableId === tableId);
       assert.deepEqual((await live()).map((x) => [x.gameSlug, x.level, x.players]), [['ludo', 'low', 1]]);
+      const { turnNo: firstTurn } = await nextEvent(s, 'turn.begin', 5000);
+      const playing = (await live())[0];
+      assert.ok(playing.turnNo >= firstTurn && Number.isInteger(playing.turnSeat), JSON.stringify(playing));
       const done = await complete;
       assert.equal(done.tableId, tableId);
       assert.deepEqual(await live(), []);

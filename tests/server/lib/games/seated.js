@@ -63,6 +63,7 @@ export class SeatedTables {
   liveTables() {
     return [...this.tables.values()].filter((t) => !t.lazy && t.state !== 'COMPLETE').map((t) => ({
       tableId: t.id, gameSlug: t.slug, level: t.level, state: t.state, players: t.seats.filter((s) => s.occupied && !s.isBot).length,
+      turnNo: t.turn?.turnNo ?? null, turnSeat: t.turn?.seatIndex ?? null,
     }));
   }
 
