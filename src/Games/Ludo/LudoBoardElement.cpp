@@ -281,6 +281,15 @@ Vec2 LudoBoardElement::TokenCenterPx(int32_t seat, int32_t token)
     return ToPixels(DrawnAt(seat, token).value_or(LudoBoardTables::Centre));
 }
 
+Vec2 LudoBoardElement::TokenRestPx(int32_t seat, int32_t token)
+{
+    if (const auto rest = _to.find(Key(seat, token)); rest != _to.end()) {
+        Measure();
+        return ToPixels(rest->second);
+    }
+    return TokenCenterPx(seat, token);
+}
+
 Vec2 LudoBoardElement::Locate(const LudoTable* table, int32_t seat, int32_t token, int32_t position)
 {
     return LocateProgress(table, seat, position, token);

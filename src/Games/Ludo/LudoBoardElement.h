@@ -63,6 +63,9 @@ public:
 
     // The pixel point of the token's drawn place; the board centre's when it is not drawn.
     [[nodiscard]] Platform::Ui::Vec2 TokenCenterPx(int32_t seat, int32_t token);
+    // The pixel point where the token comes to rest: the end of its slide while it slides, else
+    // its drawn place. What a pick is laid over, so that it does not stay where a slide was.
+    [[nodiscard]] Platform::Ui::Vec2 TokenRestPx(int32_t seat, int32_t token);
     // From grid cells to pixels with the last measured layout.
     [[nodiscard]] Platform::Ui::Vec2 ToPixels(Platform::Ui::Vec2 grid) const;
     // Where a token at that position is drawn, in grid cells (LudoBoardTables::LocateProgress).

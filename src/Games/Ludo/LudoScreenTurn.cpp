@@ -7,6 +7,7 @@
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Style/StyleValues.h"
 
 #include <algorithm>
@@ -131,6 +132,10 @@ void LudoScreen::RenderPicks()
             const std::shared_ptr<Element> held = weak.lock();
             OnMovePressed(token);
         }));
+        // A pick is placed once it has its own size: on a board already laid out, its host
+        // lays out no more, so the host's change alone would leave it unplaced.
+        pick->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { PlacePicks(); }));
         if (layer != nullptr) layer->Add(pick);
     }
     if (_board) _board->SetMoves(you->Moves);
@@ -146,7 +151,8 @@ void LudoScreen::PlacePicks()
     for (const LudoMove& move : you->Moves) {
         auto* pick = layer->Q<Button>("pick-" + std::to_string(move.Token));
         if (pick == nullptr) continue;
-        const Platform::Ui::Vec2 centre = _board->TokenCenterPx(*_mySeat, move.Token);
+        // Over where the token comes to rest: the last move's slide may still be running.
+        const Platform::Ui::Vec2 centre = _board->TokenRestPx(*_mySeat, move.Token);
         const float w = pick->Layout().Width;
         const float h = pick->Layout().Height;
         // Not laid out yet: placed on the board host's next layout change.

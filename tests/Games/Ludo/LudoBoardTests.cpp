@@ -299,6 +299,20 @@ TEST_F(LudoBoardWorld, ASlideRetargetedMidWayStartsFromWhereTheTokenIsDrawn)
     EXPECT_FALSE(board->Sliding());
 }
 
+TEST_F(LudoBoardWorld, ATokenRestsWhereItsSlideEndsWhileItIsDrawnOnTheWay)
+{
+    board->SetBoard(FourSeats("[[0],[-1],[-1],[-1]]"));
+    const Vec2 rest = LudoBoardTables::Path()[5] + Vec2{0.5f, 0.5f};
+    board->SetBoard(FourSeats("[[5],[-1],[-1],[-1]]"));
+    Advance(64);
+    ASSERT_TRUE(board->Sliding());
+    const Vec2 drawn = board->TokenCenterPx(0, 0);
+    ExpectNear(board->TokenRestPx(0, 0), board->ToPixels(rest), "the slide's end");
+    EXPECT_GT(std::abs(drawn.X - board->TokenRestPx(0, 0).X), 1.0f) << "drawn on the way there";
+    Advance(400);
+    ExpectNear(board->TokenRestPx(0, 0), board->TokenCenterPx(0, 0), "at rest, both are the drawn place");
+}
+
 TEST(LudoBoardEasing, OvershootsBeforeItSettles)
 {
     EXPECT_NEAR(LudoBoardElement::EaseOutBack(0), 0, kTolerance);

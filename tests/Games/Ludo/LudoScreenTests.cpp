@@ -166,6 +166,55 @@ TEST_F(LudoScreenTest, PicksNameTheirMovesAndSendTheToken)
     EXPECT_TRUE(Find("pick-layer")->Query<Platform::Ui::Button>().empty()) << "picks go once one is pressed";
 }
 
+TEST_F(LudoScreenTest, PicksOfALaterTurnOnABoardAlreadyLaidOutArePlacedOverTheirTokens)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Seat(TableState::InProgress, You(LudoPhase::Roll));
+    BeginTurn(0, 5);
+    // The board has its size before any pick exists: its host lays out no more.
+    Run(64);
+    ShowView(You(LudoPhase::Move, 6, {MoveOf(0, -1, 0), MoveOf(2, 5, 11)}), Board(0, 6));
+    Run(64);
+    for (const int32_t token : {0, 2}) {
+        auto* pick = Find("pick-layer")->Q<Platform::Ui::Button>("pick-" + std::to_string(token));
+        ASSERT_NE(pick, nullptr);
+        ASSERT_TRUE(pick->Style().Has(Platform::Ui::PropertyId::Left)) << "pick " << token << " never placed";
+        const Platform::Ui::Vec2 centre = screen->Board()->TokenRestPx(0, token);
+        EXPECT_NEAR(pick->Layout().X + pick->Layout().Width / 2, centre.X, 1.0f) << "pick " << token;
+        EXPECT_NEAR(pick->Layout().Y + pick->Layout().Height / 2, centre.Y, 1.0f) << "pick " << token;
+    }
+}
+
+TEST_F(LudoScreenTest, PicksShownWhileTheLastMoveStillSlidesGoWhereTheTokenWillRest)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Seat(TableState::InProgress, You(LudoPhase::Roll));
+    BeginTurn(0, 5);
+    Run(64);
+    // Token 2 moved on from 5 to 11 a moment ago (its slide runs), and the next roll offers it
+    // again.
+    const auto movedOn = [](std::optional<int32_t> die) {
+        auto board = std::make_shared<LudoTable>(*Board(0, die));
+        board->Tokens[0][2] = 11;
+        return std::shared_ptr<const LudoTable>(board);
+    };
+    ShowView(You(LudoPhase::Roll), movedOn(std::nullopt));
+    Run(16);
+    ASSERT_TRUE(screen->Board()->Sliding());
+    ShowView(You(LudoPhase::Move, 6, {MoveOf(2, 11, 17)}), movedOn(6));
+    Run(16);
+    auto* pick = Find("pick-layer")->Q<Platform::Ui::Button>("pick-2");
+    ASSERT_NE(pick, nullptr);
+    const Platform::Ui::Vec2 rest = screen->Board()->TokenRestPx(0, 2);
+    EXPECT_NEAR(pick->Layout().X + pick->Layout().Width / 2, rest.X, 1.0f);
+    EXPECT_NEAR(pick->Layout().Y + pick->Layout().Height / 2, rest.Y, 1.0f);
+    Run(600);
+    EXPECT_NEAR(pick->Layout().X + pick->Layout().Width / 2, screen->Board()->TokenCenterPx(0, 2).X, 1.0f)
+        << "over the token once it rests";
+}
+
 // ---- the clock
 
 TEST_F(LudoScreenTest, TheClockCountsWholeSecondsUpAndTurnsUrgentOnce)
