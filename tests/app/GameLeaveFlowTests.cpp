@@ -7,6 +7,7 @@
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Json/JsonValue.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 
@@ -288,10 +289,19 @@ protected:
             },
             kRoundBound);
     }
+    // A seat is asked for over "/seats": the screen's link to the tables comes up after it opens.
+    bool SeatsLinked()
+    {
+        return app.WaitFor([&] {
+            const auto socket = app.Root()->Socket();
+            return socket != nullptr && socket->IsConnected() && socket->IsNamespaceConnected("/seats");
+        });
+    }
     // A seat kept from a layer left earlier (the server plays its hand on) is given up through
     // the screen, as a player does: joining finds it again, and the play panel leaves it.
     ::testing::AssertionResult ToAFreeSeat()
     {
+        if (!SeatsLinked()) return ::testing::AssertionFailure() << "the table link never came up";
         if (PlayersTable().empty()) return ::testing::AssertionSuccess();
         for (const char* tap : Row().Hand)
             if (!Tap(tap)) return ::testing::AssertionFailure() << "no live " << tap << " to find the seat";

@@ -3,9 +3,11 @@
 // less the rake paid into the balance), a link dropped mid-game and the turn taken up again after
 // the resync, and a leave the server refuses. The whole game is captured as a player sees it (the
 // stake levels, the move picks of a capture, the result) at the window's size and at 720x1280.
+#include "App/AppRoot.h"
 #include "Feel/Money/Money.h"
 #include "Games/Ludo/LudoScreen.h"
 #include "Json/JsonValue.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -84,7 +86,7 @@ Net::JsonValue Faces(const std::vector<int>& faces)
 AppFixtureOptions Quick(AppFixtureOptions options = {}, int holdMs = 300)
 {
     for (const std::string& option : {std::string("--table-hold-ms"), std::to_string(holdMs),
-                                     std::string("--bot-turn-ms"), std::string("20")})
+                                      std::string("--bot-turn-ms"), std::string("20")})
         options.ServerOptions.push_back(option);
     return options;
 }
@@ -109,7 +111,10 @@ public:
     bool Ready()
     {
         return app.WaitFor([&] {
-            return Live("join") && app.TextOf("join-label") == "FIND A TABLE" && !app.HasClass("link", "is-shown");
+            const auto socket = app.Root()->Socket();
+            return Live("join") && app.TextOf("join-label") == "FIND A TABLE" &&
+                   !app.HasClass("link", "is-shown") && socket != nullptr &&
+                   socket->IsNamespaceConnected("/seats");
         });
     }
     ::testing::AssertionResult Control(const Net::JsonValue& body)
@@ -142,7 +147,8 @@ public:
     [[nodiscard]] std::vector<Button*> Picks() const
     {
         Element* layer = app.Find("pick-layer");
-        return layer == nullptr ? std::vector<Button*>{} : layer->Query<Button>(std::string_view{}, "ludo__pick");
+        return layer == nullptr ? std::vector<Button*>{}
+                                : layer->Query<Button>(std::string_view{}, "ludo__pick");
     }
     [[nodiscard]] static std::string PickText(Button& pick)
     {
@@ -163,7 +169,8 @@ public:
     [[nodiscard]] int32_t ServerTurnNo()
     {
         for (const Net::JsonValue& t : app.Control("status")["seats"].GetItems())
-            if (t["gameSlug"].AsString("") == "ludo" && t["players"].AsInt(0) > 0) return t["turnNo"].AsInt(-1);
+            if (t["gameSlug"].AsString("") == "ludo" && t["players"].AsInt(0) > 0)
+                return t["turnNo"].AsInt(-1);
         return -1;
     }
 
@@ -174,7 +181,8 @@ public:
         if (RollReady()) return app.Click("roll");
         const std::vector<Button*> picks = Picks();
         if (picks.empty()) return false;
-        const auto out = std::find_if(picks.begin(), picks.end(), [](Button* p) { return PickText(*p) != "OUT"; });
+        const auto out =
+            std::find_if(picks.begin(), picks.end(), [](Button* p) { return PickText(*p) != "OUT"; });
         Button* pick = out != picks.end() ? *out : picks.front();
         return pick->WorldBound().Width > 0 && app.Click(*pick);
     }
@@ -239,9 +247,11 @@ TEST_P(LudoGame, PlayedToItsEndWithACaptureThePotLessTheRakeReachesTheBalance)
     // The six that can take the bot's token, beside three that could leave the yard.
     const auto captureOffered = [&] {
         const std::vector<Button*> picks = table.Picks();
-        const bool laidOut = std::all_of(picks.begin(), picks.end(), [](Button* p) { return p->WorldBound().Width > 0; });
-        return picks.size() == 4 && laidOut &&
-               std::count_if(picks.begin(), picks.end(), [](Button* p) { return LudoApp::PickText(*p) == "+6"; }) == 1;
+        const bool laidOut =
+            std::all_of(picks.begin(), picks.end(), [](Button* p) { return p->WorldBound().Width > 0; });
+        return picks.size() == 4 && laidOut && std::count_if(picks.begin(), picks.end(), [](Button* p) {
+                                                   return LudoApp::PickText(*p) == "+6";
+                                               }) == 1;
     };
     ASSERT_TRUE(table.PlayUntil(captureOffered)) << app.TextOf("turn-label") << " / " << app.TextOf("hint");
     EXPECT_EQ(app.TextOf("roll-label"), "TAP A TOKEN");
@@ -270,7 +280,8 @@ TEST_P(LudoGame, PlayedToItsEndWithACaptureThePotLessTheRakeReachesTheBalance)
     table.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LudoGame, AppLevel::CaptureSizes(), TestNames::From(&AppLevel::WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, LudoGame, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 // --- the link and the leave
 
@@ -321,9 +332,12 @@ TEST_F(LudoLink, ATurnThatBeganWhileTheLinkWasDownIsPlayedAfterTheResync)
     ASSERT_TRUE(app.WaitFor([&] {
         table.Hear();
         return table.Picks().size() == 1 || table.titlesSeen.contains("That did not work");
-    })) << "hint=" << app.TextOf("hint") << " label=" << app.TextOf("roll-label") << " " << ::testing::PrintToString(table.bodiesSeen);
+    })) << "hint="
+        << app.TextOf("hint") << " label=" << app.TextOf("roll-label") << " "
+        << ::testing::PrintToString(table.bodiesSeen);
     const std::vector<Button*> picks = table.Picks();
-    ASSERT_EQ(picks.size(), 1U) << "the roll was refused: " << ::testing::PrintToString(table.Toasts("toast__body"));
+    ASSERT_EQ(picks.size(), 1U) << "the roll was refused: "
+                                << ::testing::PrintToString(table.Toasts("toast__body"));
     EXPECT_EQ(LudoApp::PickText(*picks.front()), "+5");
     EXPECT_EQ(app.TextOf("roll-value"), "5");
     EXPECT_FALSE(table.titlesSeen.contains("Played for you")) << "the player's turn ran out";
