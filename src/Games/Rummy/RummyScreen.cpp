@@ -479,8 +479,10 @@ void RummyScreen::OnBalance(const Models::BalanceChangedEvent& e)
 
 void RummyScreen::SetBalance(const std::optional<Platform::Decimal>& balance)
 {
-    // Unknown reads as a dash, never as zero.
-    SetText("balance-amount", balance ? Models::Money(*balance).ToDisplay() : std::string(kDash));
+    // The house's balance figure, as every pill writes it (unknown reads as a dash, never as
+    // zero); none while balances are not trusted, when the trust watch keeps the figure.
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
 }
 
 void RummyScreen::RenderDemoRefusal()

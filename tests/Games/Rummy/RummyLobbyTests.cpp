@@ -358,8 +358,10 @@ TEST_F(RummyLobby, ARefusedLeaveStaysOnTheWaitingPanelWithItsError)
     EXPECT_EQ(Text("error"), "");
 }
 
-TEST_F(RummyLobby, TheBalanceReadsADashUntilKnown)
+TEST_F(RummyLobby, TheBalanceReadsADashUntilKnownThenTheHousesFigureWhileTrusted)
 {
+    bool trusted = true;
+    context.BalanceTrusted = [&trusted] { return trusted; };
     Open();
     EXPECT_EQ(Text("balance-amount"), "\xE2\x80\x94");
     ASSERT_EQ(client->CountOf("balance"), 1u) << "read once outside demo play";
@@ -369,7 +371,11 @@ TEST_F(RummyLobby, TheBalanceReadsADashUntilKnown)
     pushed.Balance = Models::Money::Parse("1234.5");
     pushed.BalanceKnown = true;
     client->BalanceChanged.Raise(pushed);
-    EXPECT_EQ(Text("balance-amount"), "1,234.50");
+    EXPECT_EQ(Text("balance-amount"), "1234.50") << "the house's balance figure, as every pill writes it";
+    trusted = false;
+    pushed.Balance = Models::Money::Parse("1200");
+    client->BalanceChanged.Raise(pushed);
+    EXPECT_EQ(Text("balance-amount"), "1234.50") << "the link is down: the trust watch keeps the figure";
 }
 
 } // namespace
