@@ -41,6 +41,7 @@
 #include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/Roulette/RouletteScreen.h"
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
+#include "Games/Rummy/RummyScreen.h"
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/SicBo/SicBoScreen.h"
 #include "Games/SlotsBatch/SlotsBatchScreen.h"
@@ -99,6 +100,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Mines::MinesScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Roulette::RouletteScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Rummy::RummyScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::RouletteVolt::RouletteVoltScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },

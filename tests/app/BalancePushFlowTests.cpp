@@ -373,6 +373,7 @@ const std::vector<const char*>& EveryGame()
         "slots_diwali",
         "fish_shooting",
         "ludo",
+        "rummy",
     };
     return slugs;
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ struct GameRow
     // that allows them; none when any deal does.
     const char* Control = nullptr;
     const char* ControlBody = nullptr;
+    // Seated: the taps that give a kept seat up, whichever the table offers first (a table
+    // still filling is left; a dealt hand may only be dropped on the player's turn).
+    std::vector<const char*> SeatLeave = {"leave"};
 };
 
 const std::vector<GameRow>& Games()
@@ -129,6 +133,7 @@ const std::vector<GameRow>& Games()
         {"fish_shooting", Family::Instant, {"level-low", "cash-out", "play-again"}},
         // The first open stake level: a seat that bots join after the hold.
         {"ludo", Family::Seated, {"join"}},
+        {"rummy", Family::Seated, {"join"}, nullptr, nullptr, {"waiting-leave", "act-drop"}},
     };
     return rows;
 }
@@ -305,7 +310,18 @@ protected:
         if (PlayersTable().empty()) return ::testing::AssertionSuccess();
         for (const char* tap : Row().Hand)
             if (!Tap(tap)) return ::testing::AssertionFailure() << "no live " << tap << " to find the seat";
-        if (!Tap("leave")) return ::testing::AssertionFailure() << "the kept seat showed no leave";
+        const auto& leaves = Row().SeatLeave;
+        const auto live = [&] {
+            return std::any_of(leaves.begin(), leaves.end(), [&](const char* n) { return Live(n); });
+        };
+        if (!app.WaitFor(live, kRoundBound))
+            return ::testing::AssertionFailure() << "the kept seat showed no leave";
+        for (const char* leave : leaves) {
+            if (Live(leave)) {
+                (void)app.Click(leave);
+                break;
+            }
+        }
         if (!app.WaitFor([&] { return PlayersTable().empty(); }, kRoundBound))
             return ::testing::AssertionFailure() << "the kept seat was never given up";
         return ::testing::AssertionSuccess();
