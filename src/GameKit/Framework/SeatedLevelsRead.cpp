@@ -4,6 +4,7 @@
 #include "Models/SeatedLevels.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Core/Log.h"
 
 #include <exception>
 #include <utility>
@@ -43,6 +44,21 @@ void SeatedLevelsRead::Start(std::shared_ptr<Net::ApiClient> api, std::string_vi
     if (!api) return;
     ReadAsync(std::move(api), std::string(slug), std::move(alive), std::move(onLevels), std::move(onFailure))
         .Forget("SeatedLevelsRead");
+}
+
+void SeatedLevelsRead::Load(std::shared_ptr<Net::ApiClient> api, std::string_view slug,
+                            Platform::LifetimeWatch alive, LevelsHandler onLevels, NoteHandler onNote,
+                            std::string_view logTag)
+{
+    if (!api) {
+        if (onNote) onNote(kNoCatalogueNote);
+        return;
+    }
+    Start(std::move(api), slug, std::move(alive), std::move(onLevels),
+          [tag = std::string(logTag), onNote = std::move(onNote)](const std::string& failure) {
+              Platform::Log::Warning(tag + "could not read the stake levels \u2014 " + failure);
+              if (onNote) onNote(kUnavailableNote);
+          });
 }
 
 } // namespace Casino::Client::Framework

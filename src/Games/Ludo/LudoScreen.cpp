@@ -192,17 +192,13 @@ void LudoScreen::DetachTable()
 
 void LudoScreen::LoadLevels()
 {
-    if (!_context.Api) {
-        ShowLevelsNote("Stake levels load with the game catalogue.");
-        return;
-    }
-    Client::Framework::SeatedLevelsRead::Start(
+    Client::Framework::SeatedLevelsRead::Load(
         _context.Api, kSlug, _life.Watch(),
         [this](std::vector<Models::SeatedLevel> levels) { AdoptLevels(std::move(levels)); },
-        [this](const std::string& failure) {
-            Platform::Log::Warning(std::string(kLog) + "could not read the stake levels \u2014 " + failure);
-            if (Find("levels") != nullptr) ShowLevelsNote("Stake levels are unavailable right now.");
-        });
+        [this](std::string_view note) {
+            if (Find("levels") != nullptr) ShowLevelsNote(note);
+        },
+        kLog);
 }
 
 void LudoScreen::AdoptLevels(std::vector<Models::SeatedLevel> levels)

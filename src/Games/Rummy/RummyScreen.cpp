@@ -225,17 +225,13 @@ void RummyScreen::Subscribe()
 
 void RummyScreen::LoadLevels()
 {
-    if (!_context.Api) {
-        ShowLevelsNote("Stake levels load with the game catalogue.");
-        return;
-    }
-    Client::Framework::SeatedLevelsRead::Start(
+    Client::Framework::SeatedLevelsRead::Load(
         _context.Api, kSlug, _life.Watch(),
         [this](std::vector<Models::SeatedLevel> levels) { AdoptLevels(std::move(levels)); },
-        [this](const std::string& failure) {
-            Platform::Log::Warning("rummy: could not read the stake levels \xE2\x80\x94 " + failure);
-            if (Named("levels") != nullptr) ShowLevelsNote("Stake levels are unavailable right now.");
-        });
+        [this](std::string_view note) {
+            if (Named("levels") != nullptr) ShowLevelsNote(note);
+        },
+        "[games] rummy: ");
 }
 
 void RummyScreen::AdoptLevels(std::vector<Models::SeatedLevel> levels)
