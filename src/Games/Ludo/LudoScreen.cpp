@@ -552,9 +552,7 @@ void LudoScreen::RenderSeats()
         auto wrap = std::make_shared<Element>();
         wrap->AddClass("seat-face-wrap");
         auto face = std::make_shared<Shared::SeatFaceElement>();
-        face->SetOccupant(!seat.Occupied
-                              ? Shared::SeatOccupant::Empty
-                              : (seat.IsBot ? Shared::SeatOccupant::Bot : Shared::SeatOccupant::Human));
+        face->SetOccupant(Shared::SeatOccupantOf(seat.Occupied, seat.IsBot));
         face->SetColour(board != nullptr ? board->ColourOf(seat.Index) : -1, LudoColours);
         face->SetMine(mine);
         face->SetAway(seat.Occupied && !seat.Connected);

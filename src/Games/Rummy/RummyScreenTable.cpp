@@ -112,9 +112,7 @@ void RummyScreen::RenderSeats()
         auto wrap = std::make_shared<Element>();
         wrap->AddClass("seat-face-wrap");
         auto face = std::make_shared<Shared::SeatFaceElement>();
-        face->SetOccupant(!seat.Occupied
-                              ? Shared::SeatOccupant::Empty
-                              : (seat.IsBot ? Shared::SeatOccupant::Bot : Shared::SeatOccupant::Human));
+        face->SetOccupant(Shared::SeatOccupantOf(seat.Occupied, seat.IsBot));
         face->SetColour(-1, 0);
         face->SetMine(mine);
         face->SetAway(seat.Occupied && !seat.Connected);
