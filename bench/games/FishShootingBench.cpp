@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -176,16 +177,29 @@ private:
         fish.Path = Casino::Net::JsonValue::Object();
         fish.Path.Set("lane", static_cast<int32_t>(fish.Id % 6)).Set("heading", fish.Id % 2 == 0 ? 1 : -1);
         _alive.push_back(fish.Id);
+        _expireAt[fish.Id] = fish.ExpireAt;
         return fish;
     }
-    // One fish in, the oldest out: the tank stays full.
+    // One fish in; the oldest out past a full tank, and every fish whose time is up, as the
+    // server expires them.
     void Churn()
     {
         Client->TargetsSpawned.Raise(std::vector<Models::ArenaTarget>{NewFish(0)});
+        std::vector<int64_t> gone;
         if (static_cast<int>(_alive.size()) > kTankFish) {
-            Client->TargetsExpired.Raise(std::vector<int64_t>{_alive.front()});
+            gone.push_back(_alive.front());
             _alive.pop_front();
         }
+        const int64_t now = ServerNowMs();
+        for (auto it = _alive.begin(); it != _alive.end();) {
+            if (_expireAt[*it] <= now) {
+                gone.push_back(*it);
+                it = _alive.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!gone.empty()) Client->TargetsExpired.Raise(gone);
     }
     void KillBy(int32_t seat)
     {
@@ -238,6 +252,7 @@ private:
     double _openedAt = 0;
     int64_t _nextId = 1;
     std::deque<int64_t> _alive;
+    std::map<int64_t, int64_t> _expireAt;
     int32_t _shots = 0;
     int32_t _kills = 0;
 };
