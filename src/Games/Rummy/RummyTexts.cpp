@@ -236,6 +236,9 @@ std::string RummyTexts::DescribeEnd(std::string_view reason, const std::vector<s
     std::string who;
     if (winners.empty())
         who = "Nobody won this hand.";
+    else if (winners.size() == 1 && won)
+        // The one winner is the player, whose name here is "You": the sentence speaks to them.
+        who = "You take the pot.";
     else if (winners.size() == 1)
         who = winners.front() + " takes the pot.";
     else

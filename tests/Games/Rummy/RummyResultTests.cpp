@@ -79,7 +79,7 @@ TEST_F(RummyResult, AWinShowsAfterTheRevealBeatWithItsMultiplierAndCelebration)
     EXPECT_TRUE(Has("result", "is-won"));
     EXPECT_FALSE(Has("result", "is-lost"));
     EXPECT_EQ(Text("result-title"), "YOU WIN");
-    EXPECT_EQ(Text("result-detail"), "A declaration stood. You takes the pot.");
+    EXPECT_EQ(Text("result-detail"), "A declaration stood. You take the pot.");
     EXPECT_EQ(Text("result-pot"), "\xE2\x82\xB9"
                                   "200.00");
     EXPECT_EQ(Text("result-rake"), "\xE2\x82\xB9"

@@ -176,7 +176,8 @@ TEST(RummyScreenTexts, TheEndOfAHandAndTheRailsWho)
         const char* who;
     };
     const Row rows[] = {
-        {"declared", {"You"}, true, "A declaration stood. You takes the pot.", "You took it"},
+        // The player as the one winner: the sentence speaks to them.
+        {"declared", {"You"}, true, "A declaration stood. You take the pot.", "You took it"},
         {"deck_exhausted",
          {"Seat 1", "Seat 3"},
          false,
@@ -198,7 +199,7 @@ TEST(RummyScreenTexts, TheEndOfAHandAndTheRailsWho)
         {"action_cap",
          {"You"},
          true,
-         "The hand hit its action limit; the lowest hand takes it. You takes the pot.",
+         "The hand hit its action limit; the lowest hand takes it. You take the pot.",
          "You took it"},
     };
     for (const Row& row : rows) {
