@@ -99,6 +99,38 @@ TEST_P(RummyCapture, AHandInItsMeldsWithTheDeclareArmed)
     table.Close();
 }
 
+TEST_P(RummyCapture, TheRevealAndTheWinWithItsCelebration)
+{
+    AppLevel::GameTableApp<RummyScreen> table(Seated("200"));
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    (void)app.Control("seats",
+                      Net::JsonValue::Parse(R"({"slug":"rummy","deck":"show_in_one","turnMs":600000})"));
+    ASSERT_TRUE(OpenTable(table));
+    ASSERT_TRUE(app.Click("join"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Draw); }));
+    ASSERT_TRUE(app.Click("act-closed"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Discard); }));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.AdvanceMs(1500);
+    Platform::Ui::Element* king = nullptr;
+    for (auto* tap : app.Find("hand")->Query<Platform::Ui::Button>({}, "rummy__card-tap"))
+        if (auto* rank = tap->Q<Platform::Ui::Label>({}, "rcard__rank");
+            rank != nullptr && rank->Text() == "K")
+            king = tap;
+    ASSERT_NE(king, nullptr);
+    ASSERT_TRUE(app.Click(*king));
+    ASSERT_TRUE(app.Click("act-declare"));
+    ASSERT_TRUE(app.Click("act-declare"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->HandsRecorded() == 1; }));
+    // The revealed hands as the celebration fires over them, then the settled result.
+    CheckTurning(app, "reveal");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    CheckTurning(app, "result");
+    table.Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RummyCapture, AppLevel::CaptureSizes(),
                          TestNames::From(&AppLevel::WindowSize::Tag));
 
