@@ -140,6 +140,10 @@ void RummyScreen::RenderControls()
     if (hasView) SetText("act-drop-sub", std::to_string(_view->Self.DropPoints) + " pts");
     SetText("act-discard-sub", RummyTexts::DiscardSub(_selected >= 0));
     SetText("act-declare-sub", RummyTexts::DeclareSub(hasView, canDeclare, _selected >= 0));
+    // A finished hand, or one the player dropped or showed wrongly, brings no turn to wait for.
+    const bool handOver = _table && _table->Public.State == Models::TableState::Complete;
+    const bool outOfHand = hasView && _view->Self.Status != RummySeatStatus::Playing;
+    SetText("dock-idle", RummyTexts::DockIdle(handOver, outOfHand));
 }
 
 void RummyScreen::Select(int32_t cardId, bool blocked)

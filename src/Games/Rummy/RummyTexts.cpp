@@ -248,6 +248,13 @@ std::string RummyTexts::DescribeEnd(std::string_view reason, const std::vector<s
     return out;
 }
 
+std::string_view RummyTexts::DockIdle(bool handOver, bool outOfHand)
+{
+    if (handOver) return "This hand is over. Back to the tables for the next one.";
+    if (outOfHand) return "You are out of this hand. The others play it out.";
+    return "Your controls wake when it is your turn.";
+}
+
 std::string RummyTexts::WhoTook(const std::vector<std::string>& winners)
 {
     if (winners.empty()) return "No winner";

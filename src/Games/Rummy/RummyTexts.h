@@ -62,6 +62,9 @@ public:
                                             const std::vector<std::optional<std::string>>& names);
 
     [[nodiscard]] static std::string_view EndReason(std::string_view reason);
+    // The dock's line while no move is the player's: the turn to come, a hand the player is out
+    // of, or a hand that is over.
+    [[nodiscard]] static std::string_view DockIdle(bool handOver, bool outOfHand);
     // The reason's text and the winners' sentence, with the buy-in sentence for a lost hand.
     [[nodiscard]] static std::string DescribeEnd(std::string_view reason,
                                                  const std::vector<std::string>& winners, bool won);

@@ -1,5 +1,6 @@
 #include "Games/Rummy/RummyCardElement.h"
 #include "RummyTestWorld.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,45 @@ TEST_F(RummyHand, DeclaringTakesTwoTapsAndAnyOtherActionDisarms)
     EXPECT_EQ(Text("error"), "That move is not legal here.");
     EXPECT_EQ(client->Calls.back(), "resync");
 }
+
+struct IdleCase
+{
+    const char* Name;
+    TableState State;
+    RummySeatStatus Status;
+    const char* Line;
+};
+
+class RummyDockIdle : public RummyWorld, public ::testing::WithParamInterface<IdleCase>
+{
+};
+
+// Off the player's turn the dock says what comes next: a turn, nothing for a seat out of the
+// hand, or nothing at all once the hand is over.
+TEST_P(RummyDockIdle, TheIdleLineSaysWhatTheSeatWaitsFor)
+{
+    const IdleCase& c = GetParam();
+    Open();
+    client->TableChanged.Raise(TableIn(c.State, 2, 2, 1));
+    RummyView view = ViewIn(RummyPhase::Waiting);
+    view.Self.Status = c.Status;
+    client->HandChanged.Raise(view);
+    EXPECT_EQ(Text("dock-idle"), c.Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, RummyDockIdle,
+    ::testing::Values(IdleCase{"OnTheTurnToCome", TableState::InProgress, RummySeatStatus::Playing,
+                               "Your controls wake when it is your turn."},
+                      IdleCase{"Dropped", TableState::InProgress, RummySeatStatus::Dropped,
+                               "You are out of this hand. The others play it out."},
+                      IdleCase{"AfterAWrongShow", TableState::InProgress, RummySeatStatus::Invalid,
+                               "You are out of this hand. The others play it out."},
+                      IdleCase{"HandOver", TableState::Complete, RummySeatStatus::Playing,
+                               "This hand is over. Back to the tables for the next one."},
+                      IdleCase{"HandOverAfterTheShow", TableState::Complete, RummySeatStatus::Declared,
+                               "This hand is over. Back to the tables for the next one."}),
+    TestNames::From(&IdleCase::Name));
 
 TEST_F(RummyHand, EachActionOnlyInItsPhase)
 {
