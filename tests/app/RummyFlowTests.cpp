@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -248,6 +249,15 @@ TEST_F(RummyFlow, AWrongShowCostsItsPointsAndTheOtherSeatPlaysTheHandOut)
     EXPECT_NE(result.Winners.front(), me) << "the other seat took the hand";
     ASSERT_TRUE(result.Detail["scores"].IsArray());
     EXPECT_EQ(result.Detail["scores"][me].AsInt(-1), RummyScreen::WrongDeclarationPoints);
+    // The reveal shows the player's seat out on the wrong show, at the points the server charged.
+    std::vector<std::string> rows;
+    for (auto* who : App().Find("reveal")->Query<Platform::Ui::Label>({}, "rummy__reveal-who"))
+        rows.push_back(who->Text() + " / " +
+                       who->Parent()->Q<Platform::Ui::Label>({}, "rummy__reveal-score")->Text());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "YOU  WRONG SHOW / " + std::to_string(RummyScreen::WrongDeclarationPoints) + " pts"),
+              rows.end())
+        << ::testing::PrintToString(rows);
     EXPECT_EQ(App().TextOf("result-title"), "HAND OVER");
     EXPECT_FALSE(App().HasClass("result", "is-won"));
     EXPECT_FALSE(App().HasClass("result-mult", "is-shown"));
