@@ -11,12 +11,12 @@
 #include "Games/FishShooting/FishSpeciesArt.h"
 #include "Games/FishShooting/FishTexts.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Text.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace Casino::Games::FishShooting {
@@ -36,14 +36,6 @@ constexpr std::string_view kStatusWin = "fs-screen__status--win";
 constexpr std::string_view kStatusLoss = "fs-screen__status--loss";
 constexpr std::string_view kArenaNotFound = "arena_not_found";
 constexpr std::string_view kGone = "SESSION ENDED \u2014 THE CREDIT WAS PAID TO YOUR WALLET";
-
-std::string Upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::shared_ptr<Label> NewText(std::string text, std::initializer_list<std::string_view> classes)
 {
@@ -294,7 +286,7 @@ void FishShootingScreen::BuildLevels(const std::vector<Models::ArenaStakeLevel>&
             auto head = std::make_shared<Element>();
             head->AddClass("fs-screen__level-head");
             head->SetPickingMode(PickingMode::Ignore);
-            head->Add(NewText(Upper(name), {"fs-screen__level-name"}));
+            head->Add(NewText(Platform::Text::ToUpperInvariant(name), {"fs-screen__level-name"}));
             head->Add(NewText(Amount(level.BuyIn), {"fs-screen__level-buyin", "t-num"}));
             card->Add(head);
             card->Add(NewText("Shot from " + Amount(level.BulletCost) + " \u00b7 cannon 1\u2013" +
@@ -607,7 +599,7 @@ std::string FishShootingScreen::Amount(const Models::Money& money) const
 
 std::string FishShootingScreen::LevelTitle() const
 {
-    return _level ? Upper(_level->Level.value_or(std::string())) : std::string();
+    return _level ? Platform::Text::ToUpperInvariant(_level->Level.value_or(std::string())) : std::string();
 }
 
 } // namespace Casino::Games::FishShooting

@@ -11,6 +11,7 @@
 #include "GameKit/Framework/ScreenTimers.h"
 #include "Games/Rummy/RummyCardElement.h"
 #include "Games/Rummy/RummyScreen.h"
+#include "Platform/Core/Text.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ using Platform::Ui::Label;
 
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kMinus = "\xE2\x88\x92"; // U+2212
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 } // namespace
 
@@ -105,7 +99,7 @@ void RummyScreen::RenderReveal(const Models::TableResult& result)
         row->AddClass("rummy__reveal-row");
         auto head = std::make_shared<Element>();
         head->AddClass("rummy__reveal-head");
-        auto who = std::make_shared<Label>(Upper(NameOf(r.SeatIndex)) + "  " +
+        auto who = std::make_shared<Label>(Platform::Text::ToUpperInvariant(NameOf(r.SeatIndex)) + "  " +
                                            std::string(RummyEnums::StatusLabel(r.Status)));
         who->AddClass("rummy__reveal-who");
         who->EnableClass("is-winner", std::find(result.Winners.begin(), result.Winners.end(), r.SeatIndex) !=
