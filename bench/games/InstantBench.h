@@ -89,6 +89,19 @@ private:
     std::function<void(TArgs...)> _callback;
 };
 
+// How a screen takes the bench's client, and how the bench answers the balance the table asked
+// for: a held `BalanceAsk`, answered when one is out. A row whose screen takes its client or learns
+// its balance otherwise overloads these beside its client type (found by argument lookup).
+template <class TScreen, class TClient>
+void AttachClient(TScreen& screen, const std::shared_ptr<TClient>& client)
+{
+    screen.UseClient(client);
+}
+template <class TClient> void AnswerBalance(TClient& client, const char* balance)
+{
+    client.BalanceAsk.Answer(balance);
+}
+
 // A table of type TScreen on a 720 x 1280 screen in an application of its own, its client held
 // by the bench; every frame is the app's and a compose into the surface.
 template <class TScreen, class TClient> class InstantTable
@@ -123,14 +136,14 @@ public:
         _layer = _app.World().CreateObject("Game:" + std::string(TScreen::kSlug));
         _layer->template AddComponent<Host::DocumentView>()->SetDocument(document, 1);
         _screen = _layer->template AddComponent<TScreen>();
-        _screen->UseClient(Client);
+        AttachClient(*_screen, Client);
         // The timings the screen reads, read the same way to know how long its moves run.
         _motion = std::make_shared<Casino::Client::Feel::MotionTokens>(Root());
         _motion->ResolveWhenReady([] {});
         for (int i = 0; i < 10 && !_screen->Started(); ++i)
             Frame();
         if (!_screen->Started() || !_motion->IsResolved()) return false;
-        Client->BalanceAsk.Answer(kBalance);
+        AnswerBalance(*Client, kBalance);
         Run(5 * kFrameMs);
         return true;
     }
@@ -141,7 +154,7 @@ public:
         for (int64_t t = 0; t < ms; t += kFrameMs)
             Frame();
         // A table that reads its balance again after a hand gets it back.
-        Client->BalanceAsk.Answer(kBalance);
+        AnswerBalance(*Client, kBalance);
     }
     // Frames timed one by one into frames.
     void Time(int64_t ms, Frames& frames, const char* phase)
