@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -254,6 +255,11 @@ protected:
     }
     bool WaitForServerPhase(std::string_view phase)
     {
+        return WaitForServerToSay([this] { return ServerPhase(); }, phase);
+    }
+    // Real time passes for the server while frames step; it is asked at most every 100 ms.
+    bool WaitForServerToSay(const std::function<std::string()>& ask, std::string_view said)
+    {
         auto lastAsked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
         bool reached = false;
         return app.WaitFor(
@@ -261,7 +267,7 @@ protected:
                 const auto now = std::chrono::steady_clock::now();
                 if (now - lastAsked >= std::chrono::milliseconds(100)) {
                     lastAsked = now;
-                    reached = ServerPhase() == phase;
+                    reached = ask() == said;
                 }
                 return reached;
             },
@@ -277,22 +283,10 @@ protected:
                 return table["state"].AsString("");
         return "";
     }
-    // Real time passes for the server's hold and deal while frames step; the table is asked
-    // after at most every 100 ms.
+    // The server's hold and deal run in real time.
     bool WaitForPlayersTable(std::string_view state)
     {
-        auto lastAsked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-        bool reached = false;
-        return app.WaitFor(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (now - lastAsked >= std::chrono::milliseconds(100)) {
-                    lastAsked = now;
-                    reached = PlayersTable() == state;
-                }
-                return reached;
-            },
-            kRoundBound);
+        return WaitForServerToSay([this] { return PlayersTable(); }, state);
     }
     // A seat is asked for over "/seats": the screen's link to the tables comes up after it opens.
     bool SeatsLinked()

@@ -33,13 +33,12 @@ protected:
         options.ServerOptions.insert(options.ServerOptions.end(), {"--table-hold-ms", holdMs});
         return options;
     }
-    // Boots signed in, installs the screen (the boot list does not carry it yet), opens the layer
-    // and waits for the lobby's levels and for the link that carries the seats.
+    // Boots signed in, opens the layer and waits for the lobby's levels and for the link that
+    // carries the seats.
     static bool OpenTable(AppLevel::GameTableApp<RummyScreen>& table)
     {
         AppFixture& app = table.app;
         if (!AppLevel::BootToShell(app)) return false;
-        RummyScreen::Install();
         if (!table.Reopen()) return false;
         return app.WaitFor([&] {
             const auto& socket = app.Application().World().FindObjectsOfType<RummyScreen>().empty()
@@ -48,6 +47,30 @@ protected:
             return socket && socket->IsNamespaceConnected(Net::SocketClient::SeatsNamespace) &&
                    app.TextOf("join-value") != "";
         }) && app.WaitOutConnectionPill();
+    }
+    // Deals the pinned show, draws, picks the king and arms the declare with its first tap.
+    static void ArmTheShow(AppLevel::GameTableApp<RummyScreen>& table)
+    {
+        AppFixture& app = table.app;
+        (void)app.Control("seats",
+                          Net::JsonValue::Parse(R"({"slug":"rummy","deck":"show_in_one","turnMs":600000})"));
+        ASSERT_TRUE(OpenTable(table));
+        ASSERT_TRUE(app.Click("join"));
+        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Draw); }));
+        ASSERT_TRUE(app.Click("act-closed"));
+        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Discard); }));
+        ASSERT_TRUE(app.WaitOutConnectionPill());
+        app.AdvanceMs(1500);
+        // The king of clubs is the one card that melds nowhere.
+        Platform::Ui::Element* king = nullptr;
+        for (auto* tap : app.Find("hand")->Query<Platform::Ui::Button>({}, "rummy__card-tap"))
+            if (auto* rank = tap->Q<Platform::Ui::Label>({}, "rcard__rank");
+                rank != nullptr && rank->Text() == "K")
+                king = tap;
+        ASSERT_NE(king, nullptr);
+        ASSERT_TRUE(app.Click(*king));
+        ASSERT_TRUE(app.Click("act-declare"));
+        ASSERT_TRUE(table.Screen()->DeclareArmed());
     }
 };
 
@@ -75,25 +98,8 @@ TEST_P(RummyCapture, AHandInItsMeldsWithTheDeclareArmed)
     AppLevel::GameTableApp<RummyScreen> table(Seated("200"));
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    (void)app.Control("seats",
-                      Net::JsonValue::Parse(R"({"slug":"rummy","deck":"show_in_one","turnMs":600000})"));
-    ASSERT_TRUE(OpenTable(table));
-    ASSERT_TRUE(app.Click("join"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Draw); }));
-    ASSERT_TRUE(app.Click("act-closed"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Discard); }));
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    app.AdvanceMs(1500);
-    // The king of clubs is the one card that melds nowhere.
-    Platform::Ui::Element* king = nullptr;
-    for (auto* tap : app.Find("hand")->Query<Platform::Ui::Button>({}, "rummy__card-tap"))
-        if (auto* rank = tap->Q<Platform::Ui::Label>({}, "rcard__rank");
-            rank != nullptr && rank->Text() == "K")
-            king = tap;
-    ASSERT_NE(king, nullptr);
-    ASSERT_TRUE(app.Click(*king));
-    ASSERT_TRUE(app.Click("act-declare"));
-    ASSERT_TRUE(table.Screen()->DeclareArmed());
+    ArmTheShow(table);
+    ASSERT_FALSE(HasFatalFailure());
     app.AdvanceMs(600);
     CheckTurning(app, "hand");
     table.Close();
@@ -104,23 +110,8 @@ TEST_P(RummyCapture, TheRevealAndTheWinWithItsCelebration)
     AppLevel::GameTableApp<RummyScreen> table(Seated("200"));
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    (void)app.Control("seats",
-                      Net::JsonValue::Parse(R"({"slug":"rummy","deck":"show_in_one","turnMs":600000})"));
-    ASSERT_TRUE(OpenTable(table));
-    ASSERT_TRUE(app.Click("join"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Draw); }));
-    ASSERT_TRUE(app.Click("act-closed"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->MyTurn(RummyPhase::Discard); }));
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    app.AdvanceMs(1500);
-    Platform::Ui::Element* king = nullptr;
-    for (auto* tap : app.Find("hand")->Query<Platform::Ui::Button>({}, "rummy__card-tap"))
-        if (auto* rank = tap->Q<Platform::Ui::Label>({}, "rcard__rank");
-            rank != nullptr && rank->Text() == "K")
-            king = tap;
-    ASSERT_NE(king, nullptr);
-    ASSERT_TRUE(app.Click(*king));
-    ASSERT_TRUE(app.Click("act-declare"));
+    ArmTheShow(table);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(app.Click("act-declare"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->HandsRecorded() == 1; }));
     // The revealed hands as the celebration fires over them, then the settled result.
