@@ -79,13 +79,12 @@ protected:
     AppFixture& App() { return table->app; }
     RummyScreen& Screen() { return *table->Screen(); }
 
-    // Boots (signed in unless a guest), installs the screen (the boot list does not carry it yet),
-    // opens its layer and waits for the lobby's levels and, signed in, for the seats' link.
+    // Boots (signed in unless a guest), opens the layer and waits for the lobby's levels and,
+    // signed in, for the seats' link.
     bool Open(bool signIn = true)
     {
         AppFixture& app = App();
         if (!AppLevel::BootToShell(app, signIn)) return false;
-        RummyScreen::Install();
         if (!table->Reopen()) return false;
         if (!app.WaitFor([&] { return app.TextOf("join-value") != ""; })) return false;
         if (signIn) {
