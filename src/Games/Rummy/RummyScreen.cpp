@@ -38,7 +38,6 @@ using Platform::Ui::Element;
 
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kGone = "is-gone";
-constexpr std::string_view kDash = "\xE2\x80\x94";
 constexpr std::string_view kNoLayout =
     "RummyScreen needs its layout document (UI/Rummy/RummyScreen) as the source of a UI document.";
 
