@@ -374,6 +374,15 @@ TEST_F(FishScreen, FiresAndReadsTheShot)
     EXPECT_EQ(Text("shot-line"), "SHARK \u00d720 \u00b7 +\u20b920.00");
     EXPECT_EQ(Text("shots"), "1,234");
     EXPECT_EQ(LastSound(), (std::pair{GameSound::WinBig, FishShootingScreen::BossKillLevel}));
+    // The tank is the celebration's readout: it takes the kill's heat, but a readout's swell would
+    // carry every fish out from under the player's aim.
+    Frame();
+    Platform::Ui::Element* tank = Root()->Q<Platform::Ui::Element>("tank");
+    ASSERT_NE(tank, nullptr);
+    EXPECT_TRUE(tank->HasClass("is-celebrating"));
+    EXPECT_TRUE(tank->HasClass("mult--max"));
+    EXPECT_FLOAT_EQ(tank->Resolved().Scale().X, 1.0f);
+    EXPECT_FLOAT_EQ(tank->Resolved().Scale().Y, 1.0f);
 
     Press("fish-2");
     kill.TargetId = 2;
