@@ -33,6 +33,7 @@ import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
 import { RICKSHAW_RULES } from './rickshaw.js';
 import { PUMP_RULES } from './pump.js';
 import { DRAGON_TOWER_RULES, MAX_STAKES as DRAGON_TOWER_MAX_STAKES } from './dragontower.js';
+import { ONE_SHOT_GAMES } from './instant.js';
 import { MAX_STAKES as RICKSHAW_MAX_STAKES } from './rickshaw.js';
 import { MAX_STAKES as PUMP_MAX_STAKES } from './pump.js';
 
@@ -55,6 +56,8 @@ export const ARENA_LEVELS = [
 // The ladder games publish one ladder per mine count or difficulty; their rows' bounds span
 // every choice (each choice refuses a stake above its own ceiling).
 const LADDERS = new Map([MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES].map((r) => [r.slug, new LadderGame(r)]));
+// The one-shot games publish their modules' own prices.
+const ONE_SHOTS = new Map(Object.entries(ONE_SHOT_GAMES).map(([slug, Make]) => [slug, new Make()]));
 const highest = (stakes) => Object.values(stakes).reduce((a, b) => (Number(a) >= Number(b) ? a : b));
 
 // The dearest dice prices: over the top target and under the bottom one.
@@ -107,6 +110,15 @@ const GAMES = [
   { slug: 'slots_gems', kind: 'instant', displayName: 'Gem Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'slots_cricket', kind: 'instant', displayName: 'Cricket Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'slots_diwali', kind: 'instant', displayName: 'Diwali Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  // The one-shot games floor at the screens' own 10.0000; a bet that could win past the win cap
+  // (instant.js MAX_PAYOUT) is refused whatever its stake. `extra.prices` is sent in the row.
+  { slug: 'rps', kind: 'instant', displayName: 'Rock Paper Scissors', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'pool_number', kind: 'instant', displayName: 'Pool Number', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'plinko', kind: 'instant', displayName: 'Plinko', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'number_guess', kind: 'instant', displayName: 'Number Guess', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'limbo', kind: 'instant', displayName: 'Limbo', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'diamonds', kind: 'instant', displayName: 'Diamonds', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'cases', kind: 'instant', displayName: 'Cases', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   // `practice`: demo play seats it at practice tables (lib/routes/demoseated.js).
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy, practice: true },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
@@ -146,6 +158,7 @@ export class Catalogue {
         maxStake: g.maxStake,
       };
       if (g.levels) entry.levels = g.levels;
+      if (g.extra?.prices && typeof g.extra.prices === 'object') entry.prices = g.extra.prices;
       // The lobby's flags and art key; games only this server knows carry none.
       if ('art' in g) {
         Object.assign(entry, {
@@ -191,7 +204,7 @@ export class Catalogue {
       car_roulette: carRoulettePrices(),
       keno: kenoPrices(),
       animal_roulette: animalRoulettePrices(),
-    }[game.slug] ?? LADDERS.get(game.slug)?.prices() ?? (SLOTS_SLUGS.includes(game.slug) ? slotsPrices(game.slug) : undefined);
+    }[game.slug] ?? ONE_SHOTS.get(game.slug)?.prices() ?? LADDERS.get(game.slug)?.prices() ?? (SLOTS_SLUGS.includes(game.slug) ? slotsPrices(game.slug) : undefined);
     return { published: Boolean(selections), selections: selections ?? [] };
   }
 }

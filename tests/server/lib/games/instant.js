@@ -7,13 +7,17 @@
 // undealt hand that its steps deal and play (games/blackjack.js); "pai_gow_poker" deals seven
 // cards and settles on the player's setting (games/paigow.js); "dice_rolling" rolls percentile dice
 // against the player's line (games/dicerolling.js); the six slot machines spin their reels
-// (games/slots.js).
+// (games/slots.js). The one-shot games (ONE_SHOT_GAMES) each settle in the bet through a module
+// of their own: `check(selection)` reads the selection before any stake is taken,
+// `maxMultiplier(checked)` is the most it can pay (the win cap is checked against it),
+// `readNext(value)` reads a test's scripted outcome, `play(bet, floatOf, settle, scripted)` plays
+// it and `prices()` is what /games/:slug/prices publishes.
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
 
-import { invalidState, notFound } from '../errors.js';
-import { formatMoney, formatMultiplier, multiply, parseMoney } from '../money.js';
+import { ApiError, invalidState, notFound } from '../errors.js';
+import { formatMoney, formatMultiplier, money, multiply, parseMoney } from '../money.js';
 import { diceMultiplierUnits, diceWins } from './dice.js';
 import { drawRecord, floatAt } from './fairness.js';
 import { diceRoll } from '../../public/fair/games.js';
@@ -37,9 +41,21 @@ import { DRAGON_TOWER_RULES } from './dragontower.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
+// The one-shot games' modules by slug; a one-shot slug without one yet plays the plain dice draw.
+export const ONE_SHOT_GAMES = {};
+
+// No one-shot bet may stand to win more than this: one whose selection could is refused before
+// its stake is taken or a nonce spent.
+export const MAX_PAYOUT = money('100000.0000');
+
+export const maxWinExceeded = () => new ApiError(400, 'max_win_exceeded',
+  `That bet could win more than ${formatMoney(MAX_PAYOUT)}, the most one bet may pay. Lower the stake.`,
+  { details: { maxPayout: formatMoney(MAX_PAYOUT) } });
+
 export class InstantGames {
   /** `actionTimeoutMs`: how long an open ladder bet may wait for a move before it is closed. */
-  constructor({ rng, feed, actionTimeoutMs, clock = new LadderClock() }) {
+  /** `oneShots`: the one-shot modules' makers by slug (ONE_SHOT_GAMES unless a test gives others). */
+  constructor({ rng, feed, actionTimeoutMs, clock = new LadderClock(), oneShots = ONE_SHOT_GAMES }) {
     this.rng = rng;
     this.feed = feed;
     this.ladderClock = clock;
@@ -56,6 +72,12 @@ export class InstantGames {
     this.paiGow = new PaiGow();
     this.jhandiMunda = new JhandiMunda();
     this.slots = new SlotMachines();
+    this.oneShots = new Map(Object.entries(oneShots).map(([slug, Make]) => [slug, new Make()]));
+  }
+
+  /** The one-shot module of a slug, or null. */
+  oneShot(slug) {
+    return this.oneShots.get(slug) ?? null;
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -105,6 +127,11 @@ export class InstantGames {
     if (game.slug === DICE_ROLLING) this.diceRolling.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
+    const oneShot = this.oneShot(game.slug);
+    if (oneShot) {
+      const checked = oneShot.check(selection);
+      if (multiply(stake, oneShot.maxMultiplier(checked)) > MAX_PAYOUT) throw maxWinExceeded();
+    }
     const bet = {
       id,
       slug: game.slug,
@@ -128,7 +155,12 @@ export class InstantGames {
     // seed is revealed; demo play has none.
     if (draw) bet.fairness = drawRecord(draw);
     purse.apply(-stake, 'bet', { reason: 'bet', refType: 'bet', refId: id, gameSlug: game.slug, betId: id });
-    if (ladder) {
+    if (oneShot) {
+      // A scripted outcome is spent by the one bet that plays it.
+      const scripted = oneShot.next ?? null;
+      oneShot.next = null;
+      oneShot.play(bet, (k) => this.float(bet, k), (won, m, payout) => this.settle(bet, purse, won, m, payout), scripted);
+    } else if (ladder) {
       ladder.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === TEEN_PATTI) {
       this.teenPatti.deal(bet, (k) => this.float(bet, k));

@@ -35,6 +35,7 @@ import { badScript as badJhandiMundaScript, readScriptedDice } from '../games/jh
 import { SLOTS_SLUGS, isSlots, readSlotsScript } from '../games/slots.js';
 import { registerArenaControls } from './arenacontrol.js';
 import { registerSeatControls } from './seatcontrol.js';
+import { registerOneShotControls } from './oneshotcontrol.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -56,6 +57,7 @@ export function registerControl(router, app) {
   };
 
   registerArenaControls(router, app);
+  registerOneShotControls(router, app);
 
   any('/__control/status', () => {
     const rounds = {};
@@ -679,13 +681,15 @@ export class Faults {
   }
 
   // `after`: { body } sends that JSON in place of the handler's answer (null included);
-  // { set: {...} } overwrites those top-level keys of an object answer. The status is kept.
+  // { set: {...} } overwrites those top-level keys of an object answer; { unset: [paths] } removes
+  // those dotted paths ("balance", "outcome.picks") from it, set first when both are given. The
+  // handler runs as usual either way (a bet is booked) and the status is kept.
   add({ method, path, status, body, delayMs, count, drop, after }) {
     if (status !== undefined && (!Number.isInteger(status) || status < 100 || status > 599)) {
       throw new ApiError(400, 'validation_error', 'A status is 100 to 599.');
     }
     if (after !== undefined && !Faults.readAfter(after)) {
-      throw new ApiError(400, 'validation_error', 'after is {"body": any JSON} or {"set": an object}.');
+      throw new ApiError(400, 'validation_error', 'after is {"body": any JSON}, or {"set": an object} and/or {"unset": [dotted paths]}.');
     }
     const fault = { id: this.nextId++, method: method ? String(method).toUpperCase() : null, path, status, body, delayMs: delayMs ?? 0, count: count ?? 1, drop: Boolean(drop), after: after === undefined ? null : Faults.readAfter(after) };
     this.list.push(fault);
@@ -695,8 +699,16 @@ export class Faults {
   static readAfter(after) {
     if (!after || typeof after !== 'object' || Array.isArray(after)) return null;
     if (Object.hasOwn(after, 'body')) return { body: after.body };
-    if (after.set && typeof after.set === 'object' && !Array.isArray(after.set)) return { set: after.set };
-    return null;
+    const read = {};
+    if (after.set !== undefined) {
+      if (!after.set || typeof after.set !== 'object' || Array.isArray(after.set)) return null;
+      read.set = after.set;
+    }
+    if (after.unset !== undefined) {
+      if (!isPathList(after.unset)) return null;
+      read.unset = after.unset.slice();
+    }
+    return read.set || read.unset ? read : null;
   }
 
   /** The JSON text that replaces an answer `text` (the handler's, already JSON) under `after`. */
@@ -709,7 +721,9 @@ export class Faults {
       return text;
     }
     if (!answer || typeof answer !== 'object' || Array.isArray(answer)) return text;
-    return JSON.stringify({ ...answer, ...after.set });
+    const spoilt = { ...answer, ...(after.set ?? {}) };
+    for (const path of after.unset ?? []) unsetPath(spoilt, path);
+    return JSON.stringify(spoilt);
   }
 
   clear() {
@@ -728,4 +742,22 @@ export class Faults {
     if (fault.count <= 0) this.list.splice(i, 1);
     return fault;
   }
+}
+
+/** Whether `value` is a list of dotted paths ("balance", "outcome.picks"), 1 to 20 of them. */
+export function isPathList(value) {
+  return Array.isArray(value) && value.length >= 1 && value.length <= 20
+    && value.every((p) => typeof p === 'string' && /^[A-Za-z_$][\w$]*(\.[A-Za-z_$][\w$]*)*$/.test(p));
+}
+
+/** Removes a dotted path from an object answer; a path through a missing or non-object key
+ *  removes nothing. */
+function unsetPath(root, path) {
+  const keys = path.split('.');
+  let node = root;
+  for (const key of keys.slice(0, -1)) {
+    if (!node || typeof node !== 'object' || Array.isArray(node) || !Object.hasOwn(node, key)) return;
+    node = node[key];
+  }
+  if (node && typeof node === 'object' && !Array.isArray(node)) delete node[keys.at(-1)];
 }

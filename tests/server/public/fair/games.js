@@ -20,6 +20,7 @@ import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
 import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
 import { MAX_ACTIONS as LUDO_FLOATS, verifiedHand } from './ludo.js';
+import { ONE_SHOT_FAIR } from './oneshot.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -402,6 +403,7 @@ export const GAMES = {
   // One arena shot, drawn as an instant bet is: the player's seed pair and the nonce in the
   // shot's "fairness".
   fish_shooting: { kind: 'arena', name: 'Fish Shooting', floats: 1, outcome: (f) => fishShot(f) },
+  ...ONE_SHOT_FAIR,
   ...Object.fromEntries(Object.values(SLOTS_MACHINES).map((m) => [m.slug, {
     kind: 'instant', name: m.slug === 'slots_lantern' ? 'Lantern Slots' : m.title, floats: slotsFloats(m), outcome: slotsSpin(m.slug),
   }])),

@@ -3,6 +3,7 @@
 
 import { FULL_FLIGHT_MS, flownPoint } from './crash.js';
 import { cardOf, cardText as rummyCard } from './rummy.js';
+import { oneShotRows } from './oneshot.js';
 
 const SUIT_SIGNS = { s: '\u2660', h: '\u2665', d: '\u2666', c: '\u2663' };
 const RANK_NAMES = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
@@ -183,6 +184,6 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'slots_diwali':
       return slotRows(o);
     default:
-      return [];
+      return oneShotRows(slug, o) ?? [];
   }
 }
