@@ -1,5 +1,8 @@
 #include "GameKit/Framework/InstantReplies.h"
 
+#include "Models/BetHistory.h"
+#include "Models/BetResponse.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -68,6 +71,59 @@ Net::JsonValue InstantReplies::FirstWhere(const Net::JsonValue& array, std::stri
         if ((member.IsString() || member.IsNumber()) && member.RawText() == value) return item;
     }
     return Net::JsonValue::Null();
+}
+
+std::string InstantReplies::BalanceWire(const Models::BetResponse& reply)
+{
+    const Net::JsonValue balance = reply.Raw["balance"];
+    if (!balance.IsString() && !balance.IsNumber()) return {};
+    // An unreadable text says nothing of the balance either: it never shows as zero.
+    const std::optional<Models::Money> amount = Models::Money::FromJsonNullable(balance);
+    return amount ? amount->ToWire() : std::string();
+}
+
+std::string InstantReplies::WireOr(const std::optional<Models::Multiplier>& value)
+{
+    return value ? value->ToWire() : std::string(kZeroWire);
+}
+
+std::string InstantReplies::WireOr(const std::optional<Models::Money>& value)
+{
+    return value ? value->ToWire() : std::string(kZeroWire);
+}
+
+std::vector<std::optional<std::string>> InstantReplies::ReadStrings(const Net::JsonValue& json)
+{
+    std::vector<std::optional<std::string>> texts;
+    if (!json.IsArray()) return texts;
+    texts.reserve(static_cast<std::size_t>(json.Count()));
+    for (const Net::JsonValue& item : json)
+        texts.push_back(item.AsString());
+    return texts;
+}
+
+std::vector<std::string> InstantReplies::ReadStrings(const Net::JsonValue& json, std::string_view unread)
+{
+    std::vector<std::string> texts;
+    for (std::optional<std::string>& text : ReadStrings(json))
+        texts.push_back(text ? std::move(*text) : std::string(unread));
+    return texts;
+}
+
+std::vector<int32_t> InstantReplies::ReadInts(const Net::JsonValue& json, int32_t bad)
+{
+    std::vector<int32_t> values;
+    if (!json.IsArray()) return values;
+    values.reserve(static_cast<std::size_t>(json.Count()));
+    for (const Net::JsonValue& item : json)
+        values.push_back(item.AsInt(bad));
+    return values;
+}
+
+Net::JsonValue InstantReplies::OutcomeOf(const Models::BetHistoryEntry& entry, std::string_view key)
+{
+    if (!entry.Outcome[key].IsNull()) return entry.Outcome;
+    return entry.Selection["view"]["outcome"];
 }
 
 bool InstantReplies::MeansBetMovedOn(std::string_view code)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Json/JsonValue.h"
+#include "Models/Money.h"
+#include "Models/Multiplier.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,12 +10,17 @@
 #include <string_view>
 #include <vector>
 
+namespace Casino::Models {
+struct BetHistoryEntry;
+struct BetResponse;
+} // namespace Casino::Models
+
 namespace Casino::Client::Framework {
 
-// What the instant card games' clients share when they turn a bet reply into their game's flat
-// value record (a view or a result): the codes they make themselves, bet ids as text, the card
-// and credit readers, and the error record. A record type R carries `std::string Error` (empty on
-// success) and `std::optional<std::string> Message`. Stateless.
+// What the instant games' clients share when they turn a bet reply into their game's flat value
+// record (a view or a result): the codes they make themselves, bet ids as text, the balance, list
+// and history readers, the card and credit readers, and the error record. A record type R carries
+// `std::string Error` (empty on success) and `std::optional<std::string> Message`. Stateless.
 class InstantReplies
 {
 public:
@@ -39,6 +46,25 @@ public:
     // when there is none or the value is not an array.
     [[nodiscard]] static Net::JsonValue FirstWhere(const Net::JsonValue& array, std::string_view key,
                                                    std::string_view value);
+
+    // The reply's balance as money wire text only when its raw body carries "balance" as a
+    // string or number the money rule reads; empty otherwise (never "0.0000" for a missing one).
+    [[nodiscard]] static std::string BalanceWire(const Models::BetResponse& reply);
+    // The value's wire text, or "0.0000" when there is none.
+    [[nodiscard]] static std::string WireOr(const std::optional<Models::Multiplier>& value);
+    [[nodiscard]] static std::string WireOr(const std::optional<Models::Money>& value);
+    // One entry per array element: a string's text, a number's text as written, "true"/"false";
+    // none for null, an array or an object. Empty for anything but an array.
+    [[nodiscard]] static std::vector<std::optional<std::string>> ReadStrings(const Net::JsonValue& json);
+    // As above with `unread` standing in for an element that gives none.
+    [[nodiscard]] static std::vector<std::string> ReadStrings(const Net::JsonValue& json,
+                                                              std::string_view unread);
+    // One int per array element (a number or numeric string, a decimal cut to its integral part),
+    // `bad` for an element that does not read. Empty for anything but an array.
+    [[nodiscard]] static std::vector<int32_t> ReadInts(const Net::JsonValue& json, int32_t bad);
+    // A history entry's "outcome" when it holds `key` (present, not null), else its
+    // "selection"."view"."outcome" (JSON null when that is missing too).
+    [[nodiscard]] static Net::JsonValue OutcomeOf(const Models::BetHistoryEntry& entry, std::string_view key);
 
     // A refused step whose code says the bet has moved on without this step (already settled,
     // out of turn, gone): the screen reads the bet once and shows where it ended.

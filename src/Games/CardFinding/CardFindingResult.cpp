@@ -20,24 +20,14 @@ CardFindingResult CardFindingResult::From(const Models::InstantBetState& state, 
     CardFindingResult result;
     result.BetId = InstantReplies::BetIdText(state.BetId);
     result.Layout = outcome["layout"].AsInt(sentLayout);
-    result.Picks = ReadInts(outcome["picks"]);
+    result.Picks = InstantReplies::ReadInts(outcome["picks"], kUnread);
     result.Prize = outcome["prize"].AsInt(kUnread);
     result.Won = outcome["won"].AsBool(false);
-    result.Multiplier =
-        state.Multiplier ? state.Multiplier->ToWire() : std::string(InstantReplies::kZeroWire);
-    result.Payout = state.Payout ? state.Payout->ToWire() : std::string(InstantReplies::kZeroWire);
+    result.Multiplier = InstantReplies::WireOr(state.Multiplier);
+    result.Payout = InstantReplies::WireOr(state.Payout);
     result.Balance = state.Balance.ToWire();
     result.Voided = state.Status == Models::InstantStatus::Void;
     return result;
-}
-
-std::vector<int32_t> CardFindingResult::ReadInts(const Net::JsonValue& json)
-{
-    std::vector<int32_t> values;
-    if (!json.IsArray()) return values;
-    for (const Net::JsonValue& item : json.GetItems())
-        values.push_back(item.AsInt(kUnread));
-    return values;
 }
 
 } // namespace Casino::Games::CardFinding

@@ -55,8 +55,6 @@ struct CardFindingResult
 
     // The instant state and its outcome; sentLayout stands in for an unreadable "layout".
     [[nodiscard]] static CardFindingResult From(const Models::InstantBetState& state, int32_t sentLayout);
-    // One int per array element, -1 for an element that does not read; empty for a non-array.
-    [[nodiscard]] static std::vector<int32_t> ReadInts(const Net::JsonValue& json);
 };
 
 } // namespace Casino::Games::CardFinding

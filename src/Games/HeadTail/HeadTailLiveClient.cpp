@@ -20,14 +20,10 @@ namespace {
 
 void Silent(const std::string&, const std::optional<std::string>&) {}
 
-std::string WireOr(const std::optional<Models::Multiplier>& value)
+// A coin that does not read stays in the run as an empty text, never dropped.
+std::vector<std::string> Coins(const Net::JsonValue& json)
 {
-    return value ? value->ToWire() : std::string(InstantReplies::kZeroWire);
-}
-
-std::string WireOr(const std::optional<Models::Money>& value)
-{
-    return value ? value->ToWire() : std::string(InstantReplies::kZeroWire);
+    return InstantReplies::ReadStrings(json, "");
 }
 
 } // namespace
@@ -47,17 +43,6 @@ Net::JsonValue HeadTailLiveClient::Selection(const std::vector<std::string>& cal
     return selection;
 }
 
-std::vector<std::string> HeadTailLiveClient::ReadStrings(const Net::JsonValue& json)
-{
-    std::vector<std::string> texts;
-    if (!json.IsArray()) return texts;
-    for (const Net::JsonValue& item : json.GetItems()) {
-        const bool scalar = item.IsString() || item.IsNumber() || item.IsBool();
-        texts.push_back(scalar ? item.AsString("") : std::string());
-    }
-    return texts;
-}
-
 bool HeadTailLiveClient::Settled(Models::InstantStatus status) noexcept
 {
     return status == Models::InstantStatus::Won || status == Models::InstantStatus::Lost ||
@@ -73,15 +58,12 @@ HeadTailResult HeadTailLiveClient::ResultOf(const Models::BetResponse& reply)
     const Net::JsonValue& outcome = state.Outcome;
     HeadTailResult result;
     result.BetId = InstantReplies::BetIdText(state.BetId);
-    result.Calls = ReadStrings(outcome["calls"]);
-    result.Flips = ReadStrings(outcome["flips"]);
+    result.Calls = Coins(outcome["calls"]);
+    result.Flips = Coins(outcome["flips"]);
     result.Won = outcome["won"].AsBool(false);
-    result.Multiplier = WireOr(state.Multiplier);
-    result.Payout = WireOr(state.Payout);
-    // A reply without a balance says nothing of it: it is never read as zero.
-    const Net::JsonValue& balance = reply.Raw["balance"];
-    if (!balance.IsNull() && (balance.IsString() || balance.IsNumber()))
-        result.Balance = state.Balance.ToWire();
+    result.Multiplier = InstantReplies::WireOr(state.Multiplier);
+    result.Payout = InstantReplies::WireOr(state.Payout);
+    result.Balance = InstantReplies::BalanceWire(reply);
     result.Voided = state.Status == Models::InstantStatus::Void;
     return result;
 }
@@ -90,15 +72,15 @@ std::optional<HeadTailPast> HeadTailLiveClient::PastOf(const Models::BetHistoryE
 {
     if (!entry.IsSettled() && !Settled(entry.Status)) return std::nullopt;
     HeadTailPast past;
-    past.Flips = ReadStrings(entry.Outcome["flips"]);
+    past.Flips = Coins(entry.Outcome["flips"]);
     past.Voided = entry.Status == Models::InstantStatus::Void;
     // A voided bet may carry no flips at all; it still reads as void, never as a broken run.
     if (past.Flips.empty() && !past.Voided) return std::nullopt;
     // A voided run that flipped nothing is as long as the run it called.
-    const std::size_t called = ReadStrings(entry.Selection["calls"]).size();
+    const std::size_t called = Coins(entry.Selection["calls"]).size();
     past.Length = static_cast<int32_t>(past.Flips.empty() ? called : past.Flips.size());
     past.Won = !past.Voided && entry.Outcome["won"].AsBool(false);
-    past.Multiplier = WireOr(entry.Multiplier);
+    past.Multiplier = InstantReplies::WireOr(entry.Multiplier);
     return past;
 }
 

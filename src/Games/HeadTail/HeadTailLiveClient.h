@@ -32,9 +32,6 @@ public:
 
     // {"calls": [...]} in run order.
     [[nodiscard]] static Net::JsonValue Selection(const std::vector<std::string>& calls);
-    // One text per element of an array (a string or number's text, "true"/"false"); an element of
-    // another kind reads empty. Empty for anything but an array.
-    [[nodiscard]] static std::vector<std::string> ReadStrings(const Net::JsonValue& json);
     // A bet reply read as the screen's result; "malformed_response" without an instant state.
     [[nodiscard]] static HeadTailResult ResultOf(const Models::BetResponse& reply);
     // A history row, or none for an unsettled row or one without flips.
