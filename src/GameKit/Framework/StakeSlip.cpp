@@ -55,17 +55,32 @@ StakeSlip::StakeSlip(Element* root, StakeLadder ladder, std::shared_ptr<const Fe
     on(kHalfName, [this] { Propose(_stake / Decimal(2)); });
     on(kDoubleName, [this] { Propose(_stake * Decimal(2)); });
     on(quickAddName, [this] { Propose(_stake + _ladder.QuickAdd); });
-    on(kMaxName, [this] { Propose(_balance ? *_balance : _ladder.Max); });
+    on(kMaxName, [this] { PressMax(); });
     on(kActionName, [this] { ActionPressed.Raise(); });
     ShowAmount();
 }
 
 StakeSlip::~StakeSlip() = default;
 
+void StakeSlip::SetRule(Rule rule)
+{
+    _rule = std::move(rule);
+    SetStake(_stake);
+}
+
 void StakeSlip::SetStake(const Decimal& stake)
 {
-    _stake = _ladder.Normalise(stake);
+    _stake = _rule ? _rule(stake) : _ladder.Normalise(stake);
     ShowAmount();
+}
+
+void StakeSlip::PressMax()
+{
+    if (!MaxTarget) {
+        Propose(_balance ? *_balance : _ladder.Max);
+        return;
+    }
+    if (const std::optional<Decimal> target = MaxTarget()) Propose(*target);
 }
 
 void StakeSlip::Propose(const Decimal& stake)

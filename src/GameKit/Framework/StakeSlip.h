@@ -64,17 +64,27 @@ public:
     StakeSlip(const StakeSlip&) = delete;
     StakeSlip& operator=(const StakeSlip&) = delete;
 
+    // A game's own stake rule: takes a proposed stake, gives the one to keep.
+    using Rule = std::function<Platform::Decimal(const Platform::Decimal&)>;
+
     // Asked before every stake button's change; false ignores the press entirely (no sound).
     std::function<bool()> CanChange;
+    // What "slip-max" proposes; none leaves the stake as it is (no feedback). Unset: the balance
+    // when known, else the ladder's Max.
+    std::function<std::optional<Platform::Decimal>()> MaxTarget;
     // After every stake button's change, with the new stake.
     Platform::Event<const Platform::Decimal&> Changed;
     Platform::Event<> ActionPressed;
 
     [[nodiscard]] const Platform::Decimal& Stake() const { return _stake; }
     [[nodiscard]] const StakeLadder& Ladder() const { return _ladder; }
-    // Puts the stake on the ladder without feedback.
+    // Every stake from now on goes through rule in place of the ladder's Normalise (the ladder
+    // then only gives the buttons' steps and the first stake); the current stake is put through
+    // it at once, without feedback. An empty rule restores the ladder's.
+    void SetRule(Rule rule);
+    // Puts the stake through the rule (the ladder's unless set) without feedback.
     void SetStake(const Platform::Decimal& stake);
-    // A stake button's change: the gate, then the ladder, the bump, a light pulse and the tick.
+    // A stake button's change: the gate, then the rule, the bump, a light pulse and the tick.
     void Propose(const Platform::Decimal& stake);
     // The volume of the stake change's BetTick; none keeps the change silent (the pulse stays).
     void SetTickVolume(std::optional<float> volume) { _tickVolume = volume; }
@@ -94,8 +104,10 @@ public:
 private:
     void Bump();
     void ShowAmount();
+    void PressMax();
 
     StakeLadder _ladder;
+    Rule _rule;
     std::shared_ptr<const Feel::MotionTokens> _motion;
     std::shared_ptr<Feel::GameFeedback> _feedback;
     std::weak_ptr<Platform::Ui::Element> _slip;

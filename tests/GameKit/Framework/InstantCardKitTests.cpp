@@ -337,6 +337,85 @@ INSTANTIATE_TEST_SUITE_P(
                       PressRow{"the quick add", "100", "500", "slip-plus100", "200"}),
     TestNames::From(&PressRow::Why));
 
+// A game's own stake table, unlike the fixture's ladder (20 to 10000, cut to cents): raised to
+// 15, cut to whole units, no upper bound.
+Decimal WholeFromFifteen(const Decimal& value)
+{
+    return value < Decimal(15) ? Decimal(15) : value.Truncate();
+}
+
+class StakeButtonsUnderAGameRule : public StakeSlipTest, public ::testing::WithParamInterface<PressRow>
+{
+};
+
+TEST_P(StakeButtonsUnderAGameRule, KeepTheStakeOnTheGamesRuleAlone)
+{
+    const PressRow& row = GetParam();
+    slip->SetRule(&WholeFromFifteen);
+    slip->SetStake(Decimal::Parse(row.Start));
+    slip->SetBalance(row.Balance ? std::optional<Decimal>(Decimal::Parse(*row.Balance)) : std::nullopt);
+    Press(row.Button);
+    EXPECT_EQ(slip->Stake(), Decimal::Parse(row.Stake));
+    EXPECT_EQ(Amount(), Decimal::Parse(row.Stake).ToString("0.00"));
+    ASSERT_FALSE(stakes.empty());
+    EXPECT_EQ(Decimal::Parse(stakes.back()), Decimal::Parse(row.Stake))
+        << "the change carries the ruled stake";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StakeButtonsUnderAGameRule,
+    ::testing::Values(PressRow{"half rises to the games floor not the ladders", "25", "500", "slip-half",
+                               "15"},
+                      PressRow{"double passes the ladders limit", "6000", "50000", "slip-double", "12000"},
+                      PressRow{"a set stake is cut to whole units", "33.75", "500", "slip-half", "16"},
+                      PressRow{"max takes the balance through the rule", "100", "123.456", "slip-max", "123"},
+                      PressRow{"plus steps then rules", "100.5", "500", "slip-plus", "120"},
+                      PressRow{"minus below the floor", "30", "500", "slip-minus", "15"},
+                      PressRow{"the quick add", "100", "500", "slip-plus100", "200"}),
+    TestNames::From(&PressRow::Why));
+
+TEST_F(StakeSlipTest, ARuleAppliesToTheStakeAtOnceAndAnEmptyOneRestoresTheLadder)
+{
+    slip->SetRule([](const Decimal& value) { return value > Decimal(50) ? Decimal(50) : value; });
+    EXPECT_EQ(slip->Stake(), Decimal(50)) << "the default 100 is over the rule's 50";
+    EXPECT_EQ(Amount(), "50.00");
+    EXPECT_TRUE(stakes.empty()) << "a rule is no press";
+    EXPECT_TRUE(haptics.Take().empty());
+    Press("slip-plus");
+    EXPECT_EQ(slip->Stake(), Decimal(50)) << "the bump is ruled too";
+    EXPECT_EQ(stakes, std::vector<std::string>{"50"});
+    EXPECT_TRUE(world.Root().Q<Label>("slip-amount")->HasClass(StakeSlip::kBumpedClass));
+
+    slip->SetRule({});
+    slip->SetStake(Decimal(5));
+    EXPECT_EQ(slip->Stake(), Decimal(20)) << "the ladder's minimum again";
+    slip->SetStake(Decimal::Parse("12345.678"));
+    EXPECT_EQ(slip->Stake(), Decimal(10000)) << "the ladder's maximum again";
+}
+
+TEST_F(StakeSlipTest, AGamesMaxTargetIsProposedOrLeavesTheStakeAsItIs)
+{
+    std::optional<Decimal> target;
+    slip->MaxTarget = [&target] { return target; };
+    slip->SetBalance(Decimal(500));
+    Press("slip-max");
+    EXPECT_EQ(slip->Stake(), Decimal(100)) << "no target: the stake stays, the balance is not taken";
+    EXPECT_TRUE(stakes.empty());
+    EXPECT_TRUE(haptics.Take().empty());
+    EXPECT_FALSE(world.Root().Q<Label>("slip-amount")->HasClass(StakeSlip::kBumpedClass));
+
+    target = Decimal::Parse("250.559");
+    Press("slip-max");
+    EXPECT_EQ(slip->Stake(), Decimal::Parse("250.55")) << "the target goes through the ladder";
+    EXPECT_EQ(stakes, std::vector<std::string>{"250.55"});
+    EXPECT_EQ(haptics.Take().size(), 1U);
+
+    slip->CanChange = [] { return false; };
+    target = Decimal(40);
+    Press("slip-max");
+    EXPECT_EQ(slip->Stake(), Decimal::Parse("250.55")) << "a closed gate holds against the target too";
+}
+
 TEST_F(StakeSlipTest, APressGivesFeedbackAndAClosedGateIgnoresItEntirely)
 {
     Press("slip-plus");
