@@ -69,6 +69,18 @@ void HistoryStrip::PushVerdict(std::string_view label, bool won)
     Insert(pill);
 }
 
+void HistoryStrip::PushTagged(std::string_view label, const Platform::Decimal& paid)
+{
+    if (!IsPresent()) return;
+    auto pill = MakePill(label);
+    const Platform::Decimal one(1);
+    if (paid > one)
+        Feel::MultiplierHeat::ApplyTier(pill.get(), Feel::MultiplierHeat::TierOf(paid));
+    else
+        pill->AddClass(paid > Platform::Decimal(0) ? kWonClass : kLostClass);
+    Insert(pill);
+}
+
 void HistoryStrip::PushNeutral(std::string_view label)
 {
     if (!IsPresent()) return;

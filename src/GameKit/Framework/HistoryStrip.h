@@ -49,6 +49,9 @@ public:
     // "2.50x", coloured by the multiplier's heat tier.
     void PushMultiplier(const Platform::Decimal& multiplier);
     void PushVerdict(std::string_view label, bool won);
+    // A pill with the caller's label tagged by what the bet paid: above 1 the heat class of its
+    // tier, else "history-strip__item--won" when it paid anything (above 0), else "--lost".
+    void PushTagged(std::string_view label, const Platform::Decimal& paid);
     void PushNeutral(std::string_view label);
     void Clear();
     void SetLoading(bool on);

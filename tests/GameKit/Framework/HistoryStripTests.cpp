@@ -137,6 +137,44 @@ TEST_F(HistoryStripTest, VerdictPillsAreMarkedWonOrLost)
     EXPECT_FALSE(neutral.HasClass(HistoryStrip::kWonClass) || neutral.HasClass(HistoryStrip::kLostClass));
 }
 
+struct TagCase
+{
+    std::string_view Why;
+    std::string_view Paid;
+    // The one class of the six the pill carries.
+    std::string_view Tag;
+};
+
+class HistoryStripTags : public HistoryStripTest, public ::testing::WithParamInterface<TagCase>
+{
+};
+
+TEST_P(HistoryStripTags, ATaggedPillCarriesItsHeatAboveOneElseWonOrLost)
+{
+    const TagCase& row = GetParam();
+    auto history = HistoryStrip::Bind(&world.Root(), nullptr, "history-strip");
+    history.PushTagged("R", Decimal::Parse(row.Paid));
+    ASSERT_EQ(Labels(*items), std::vector<std::string>{"R"}) << "the caller's label, not the multiplier";
+    Element& pill = *items->ChildAt(0);
+    for (std::string_view tag : {"mult--low", "mult--mid", "mult--high", "mult--max",
+                                 "history-strip__item--won", "history-strip__item--lost"})
+        EXPECT_EQ(pill.HasClass(tag), tag == row.Tag) << tag;
+    EXPECT_TRUE(pill.Children()[0]->HasClass(HistoryStrip::kItemLabelClass));
+    EXPECT_EQ(pill.Picking(), Platform::Ui::PickingMode::Ignore);
+    EXPECT_TRUE(pill.HasClass(HistoryStrip::kEnteringClass));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryStripTags,
+    ::testing::Values(TagCase{"25 is max", "25", "mult--max"}, TagCase{"5 is high", "5", "mult--high"},
+                      TagCase{"2.50 is mid", "2.50", "mult--mid"},
+                      TagCase{"just over 1 takes the low heat", "1.01", "mult--low"},
+                      TagCase{"the stake back is won", "1.00", "history-strip__item--won"},
+                      TagCase{"a part back is won", "0.5", "history-strip__item--won"},
+                      TagCase{"nothing back is lost", "0", "history-strip__item--lost"},
+                      TagCase{"a negative reads lost", "-1", "history-strip__item--lost"}),
+    TestNames::From(&TagCase::Why));
+
 TEST_F(HistoryStripTest, APillEntersOnTheNextTick)
 {
     auto history = HistoryStrip::Bind(&world.Root(), nullptr, "history-strip");
@@ -206,6 +244,7 @@ TEST_P(HistoryStripAbsent, IsNotPresentAndIgnoresEveryPush)
     history.PushMultiplier(Decimal(3));
     history.PushVerdict("WIN", true);
     history.PushNeutral("x");
+    history.PushTagged("D", Decimal(3));
     history.SetLoading(true);
     history.Clear();
     EXPECT_EQ(items->ChildCount(), 0u);
