@@ -5,6 +5,7 @@
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Casino::Client::Framework {
 
@@ -23,6 +24,22 @@ void RisingTone::Start(Platform::Ui::Element& host, Feel::GameFeedback& feedback
     _tuner = host.Schedule()
                  .Execute([this](const Platform::Ui::TimerState& timer) { Tick(timer.DeltaMs); })
                  .Every(std::max<int64_t>(1, _range.TickMs));
+}
+
+void RisingTone::Start(Feel::GameFeedback& feedback)
+{
+    Stop();
+    _feedback = &feedback;
+    feedback.StartLoop(Feel::GameSound::Rising, _range.PitchFloor, _range.VolumeFloor);
+}
+
+void RisingTone::TuneTo(float level)
+{
+    if (_feedback == nullptr) return;
+    _tuner.Cancel();
+    // NaN fails every comparison: it would pass clamp and reach the loop as pitch NaN.
+    const float held = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
+    _feedback->TuneLoop(PitchAt(held), VolumeAt(held));
 }
 
 void RisingTone::Stop()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace Casino::Client::Framework {
@@ -114,6 +115,83 @@ TEST(RisingTone, TheTunerEndsWithTheToneOrItsHost)
     EXPECT_FLOAT_EQ(feedback.Loop().Pitch, pitch);
     tone.Stop();
     EXPECT_FALSE(feedback.Looping());
+}
+
+// A tone held at the caller's level: the level is held to 0..1 on its way to the loop.
+TEST(RisingTone, TuneToHoldsTheLoopAtTheLevelGivenWithinTheRange)
+{
+    const RisingTone::Range climb{0.8f, 1.6f, 0.25f, 0.62f, 32};
+    struct Row
+    {
+        const char* Why;
+        float Level;
+        float Share; // of the way from floor to ceiling
+    };
+    const Row rows[] = {
+        {"the floor", 0.0f, 0.0f},
+        {"a quarter", 0.25f, 0.25f},
+        {"the ceiling", 1.0f, 1.0f},
+        {"below the floor", -0.5f, 0.0f},
+        {"over the ceiling", 1.7f, 1.0f},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {"infinite", std::numeric_limits<float>::infinity(), 1.0f},
+    };
+    for (const Row& row : rows) {
+        RecordingFeedback feedback;
+        RisingTone tone(climb);
+        tone.Start(feedback);
+        tone.TuneTo(row.Level);
+        EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 0.8f + 0.8f * row.Share) << row.Why;
+        EXPECT_FLOAT_EQ(feedback.Loop().Volume, 0.25f + 0.37f * row.Share) << row.Why;
+    }
+}
+
+// Held by the caller, the tone no longer follows the span: neither a span's tuner nor the time
+// gone by moves it; only the next TuneTo does.
+TEST(RisingTone, TuneToStopsTheSpansTunerAndAStartWithoutAHostHasNone)
+{
+    Testing::PanelWorld world;
+    RecordingFeedback feedback;
+    RisingTone tone(kDice);
+    tone.Start(world.Root(), feedback, 320);
+    world.Advance(64);
+    tone.TuneTo(0.5f);
+    const float held = 0.85f + 0.47f * 0.5f;
+    EXPECT_FLOAT_EQ(feedback.Loop().Pitch, held);
+    world.Advance(640);
+    EXPECT_FLOAT_EQ(feedback.Loop().Pitch, held) << "the span would have reached the ceiling";
+    tone.TuneTo(0.0f);
+    EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 0.85f) << "a held tone may fall again";
+
+    RecordingFeedback held2;
+    RisingTone loose(kDice);
+    loose.Start(held2);
+    ASSERT_TRUE(held2.Looping());
+    EXPECT_EQ(held2.Loop().Sound, GameSound::Rising);
+    EXPECT_FLOAT_EQ(held2.Loop().Pitch, 0.85f);
+    EXPECT_FLOAT_EQ(held2.Loop().Volume, 0.22f);
+    world.Advance(640);
+    EXPECT_FLOAT_EQ(held2.Loop().Pitch, 0.85f) << "no tuner of its own";
+    loose.TuneTo(1.0f);
+    EXPECT_FLOAT_EQ(held2.Loop().Pitch, 1.32f);
+    loose.Stop();
+    EXPECT_FALSE(held2.Looping());
+}
+
+// A tone that does not sound never touches the loop, which may be another player's.
+TEST(RisingTone, TuneToWithoutASoundingToneDoesNothing)
+{
+    RecordingFeedback feedback;
+    feedback.StartLoop(GameSound::WheelBed, 0.78f, 0.13f);
+    RisingTone tone(kDice);
+    tone.TuneTo(1.0f);
+    EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 0.78f) << "never started";
+    tone.Start(feedback);
+    tone.Stop();
+    feedback.StartLoop(GameSound::WheelBed, 0.78f, 0.13f);
+    tone.TuneTo(1.0f);
+    EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 0.78f) << "stopped";
+    EXPECT_FALSE(tone.IsSounding());
 }
 
 } // namespace
