@@ -1,8 +1,26 @@
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 import { Cases, DRAWS, TIERS, drawOf, prices, prizeIndexOf, prizeTable, readTier, topOf } from '../lib/games/cases.js';
-import { money } from '../lib/money.js';
+import { formatMoney, formatMultiplier, money, multiply } from '../lib/money.js';
+import { api, newPlayer, startServer } from './helpers.js';
 import { buckets, ratio } from './rtp-kit.js';
+
+const SLUG = 'cases';
+
+let server;
+let base;
+before(async () => {
+  server = await startServer(['--feed-bot-ms', '0', '--start-balance', '5000.0000']);
+  base = server.base;
+});
+after(async () => {
+  assert.equal(await server.stop(), 0);
+});
+
+const control = (body) => api(base, 'POST', '/__control/one-shot', { body: { slug: SLUG, ...body } });
+const betOn = (p, body) => api(base, 'POST', `/games/${SLUG}/bet`, { token: p.accessToken, body });
+const balanceOf = async (p) => money((await api(base, 'GET', '/wallet/balance', { token: p.accessToken })).body.balance);
+const nonceOf = async (p) => (await api(base, 'GET', '/fairness/seeds', { token: p.accessToken })).body.nonce;
 
 function play(game, selection, floats, scripted = null) {
   const bet = { selection };
@@ -112,5 +130,41 @@ describe('cases bets', () => {
       }
       assert.equal(r, DRAWS);
     }
+  });
+});
+
+describe('cases bets over the server', () => {
+  it('opens a scripted draw\'s row of the chosen tier and pays it', async () => {
+    const p = await newPlayer(base, 'cases');
+    const cases = [['bronze', 4300, 2, 'won'], ['silver', 4699, 0, 'lost'], ['gold', 9998, 7, 'won'], ['silver', 5000, 1, 'won']];
+    for (const [tier, r, prizeIndex, status] of cases) {
+      const before = await balanceOf(p);
+      assert.equal((await control({ next: { r } })).status, 200);
+      const reply = await betOn(p, { stake: '10.0000', selection: { tier } });
+      assert.equal(reply.status, 200, JSON.stringify(reply.body));
+      const m = prizeTable(tier)[prizeIndex].multiplier;
+      assert.deepEqual(reply.body.outcome, { tier, r, prizeIndex });
+      assert.equal(reply.body.status, status, `${tier} ${r}`);
+      assert.equal(reply.body.multiplier, formatMultiplier(m));
+      assert.equal(reply.body.payout, formatMoney(multiply(money('10'), m)));
+      assert.equal(money(reply.body.balance), before - money('10') + multiply(money('10'), m), `${tier} ${r}`);
+    }
+    const prices = (await api(base, 'GET', `/games/${SLUG}/prices`)).body.prices;
+    assert.deepEqual(prices.selections.map((s) => [s.label, s.maxMultiplier]), TIERS.map((t) => [t, formatMultiplier(topOf(t))]));
+  });
+
+  it('refuses a tier it does not have, or a gold stake its top prize would pay over the cap', async () => {
+    const p = await newPlayer(base, 'casescap');
+    const [balance, nonce] = [await balanceOf(p), await nonceOf(p)];
+    const cases = [
+      [{ stake: '10.0000', selection: { tier: 'platinum' } }, 'invalid_selection'],
+      [{ stake: '10.0000' }, 'invalid_selection'],
+      // 500x: 200.0000 may win the 100,000.0000 cap, a unit more may not.
+      [{ stake: '200.0001', selection: { tier: 'gold' } }, 'max_win_exceeded'],
+    ];
+    for (const [body, code] of cases) assert.equal((await betOn(p, body)).body.error, code, JSON.stringify(body));
+    assert.equal(await balanceOf(p), balance);
+    assert.equal(await nonceOf(p), nonce);
+    assert.equal((await betOn(p, { stake: '200.0000', selection: { tier: 'gold' } })).status, 200);
   });
 });

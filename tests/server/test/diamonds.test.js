@@ -1,8 +1,26 @@
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 import { CUTS, Diamonds, HANDS, gemsOf, handOf, paysOf, prices } from '../lib/games/diamonds.js';
-import { formatMultiplier, money } from '../lib/money.js';
+import { formatMoney, formatMultiplier, money, multiply } from '../lib/money.js';
+import { api, newPlayer, startServer } from './helpers.js';
 import { buckets, ratio } from './rtp-kit.js';
+
+const SLUG = 'diamonds';
+
+let server;
+let base;
+before(async () => {
+  server = await startServer(['--feed-bot-ms', '0', '--start-balance', '5000.0000']);
+  base = server.base;
+});
+after(async () => {
+  assert.equal(await server.stop(), 0);
+});
+
+const control = (body) => api(base, 'POST', '/__control/one-shot', { body: { slug: SLUG, ...body } });
+const betOn = (p, body) => api(base, 'POST', `/games/${SLUG}/bet`, { token: p.accessToken, body });
+const balanceOf = async (p) => money((await api(base, 'GET', '/wallet/balance', { token: p.accessToken })).body.balance);
+const nonceOf = async (p) => (await api(base, 'GET', '/fairness/seeds', { token: p.accessToken })).body.nonce;
 
 /** Every ordered draw of five gems over the seven cuts. */
 function* everyDraw() {
@@ -117,5 +135,41 @@ describe('diamonds bets', () => {
     assert.deepEqual(entry.outcomes.map((o) => o.key), ['five_kind', 'four_kind', 'full_house', 'three_kind', 'two_pair', 'one_pair', 'all_distinct']);
     assert.deepEqual(entry.outcomes.map((o) => o.multiplier), ['100', '8', '6', '4', '1', '0', '0'].map((m) => formatMultiplier(money(m))));
     assert.equal(entry.maxMultiplier, '100.0000');
+  });
+});
+
+describe('diamonds bets over the server', () => {
+  it('settles scripted gems by their hand, the stake alone in the request', async () => {
+    const p = await newPlayer(base, 'diamonds');
+    const cases = [
+      [[5, 5, 5, 5, 5], 'five_kind', 'won'],
+      [[3, 1, 3, 1, 0], 'two_pair', 'won'],
+      [[0, 1, 2, 3, 0], 'one_pair', 'lost'],
+    ];
+    for (const [gems, hand, status] of cases) {
+      const before = await balanceOf(p);
+      assert.equal((await control({ next: { gems } })).status, 200);
+      const r = await betOn(p, { stake: '10.0000' });
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+      const m = paysOf(hand);
+      assert.deepEqual(r.body.outcome, { gems, hand });
+      assert.equal(r.body.status, status, hand);
+      assert.equal(r.body.payout, formatMoney(multiply(money('10'), m)), hand);
+      assert.equal(money(r.body.balance), before - money('10') + multiply(money('10'), m), hand);
+    }
+    const prices = (await api(base, 'GET', `/games/${SLUG}/prices`)).body.prices;
+    assert.equal(prices.selections.find((s) => s.label === 'hand').maxMultiplier, formatMultiplier(paysOf('five_kind')));
+  });
+
+  it('refuses a selection or a stake past the cap at 100x without spending a nonce', async () => {
+    const p = await newPlayer(base, 'diamondscap');
+    const [balance, nonce] = [await balanceOf(p), await nonceOf(p)];
+    const cases = [
+      [{ stake: '10.0000', selection: { hand: 'five_kind' } }, 'invalid_selection'],
+      [{ stake: '1000.0001' }, 'max_win_exceeded'],
+    ];
+    for (const [body, code] of cases) assert.equal((await betOn(p, body)).body.error, code, JSON.stringify(body));
+    assert.equal(await balanceOf(p), balance);
+    assert.equal(await nonceOf(p), nonce);
   });
 });

@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 import { Plinko, RISKS, ROWS, bitsOf, paytable, prices, readBoard } from '../lib/games/plinko.js';
-import { formatMultiplier, money } from '../lib/money.js';
+import { formatMoney, formatMultiplier, money, multiply } from '../lib/money.js';
+import { api, newPlayer, startServer } from './helpers.js';
 import { buckets } from './rtp-kit.js';
 
 const binomial = (n, k) => {
@@ -9,8 +10,24 @@ const binomial = (n, k) => {
   for (let i = 0; i < k; i++) c = (c * BigInt(n - i)) / BigInt(i + 1);
   return c;
 };
+const SLUG = 'plinko';
 const BOARDS = ROWS.flatMap((rows) => RISKS.map((risk) => ({ rows, risk })));
 const name = ({ rows, risk }) => `${rows} ${risk}`;
+
+let server;
+let base;
+before(async () => {
+  server = await startServer(['--feed-bot-ms', '0', '--start-balance', '5000.0000']);
+  base = server.base;
+});
+after(async () => {
+  assert.equal(await server.stop(), 0);
+});
+
+const control = (body) => api(base, 'POST', '/__control/one-shot', { body: { slug: SLUG, ...body } });
+const betOn = (p, body) => api(base, 'POST', `/games/${SLUG}/bet`, { token: p.accessToken, body });
+const balanceOf = async (p) => money((await api(base, 'GET', '/wallet/balance', { token: p.accessToken })).body.balance);
+const nonceOf = async (p) => (await api(base, 'GET', '/fairness/seeds', { token: p.accessToken })).body.nonce;
 
 /** A bet played on `floats` (float k is floats[k]); a read past them is a fault. */
 function play(game, selection, floats, scripted = null) {
@@ -132,5 +149,63 @@ describe('plinko prices', () => {
         assert.equal(settled.m, multipliers[bucket], `${name(board)} bucket ${bucket}`);
       }
     }
+  });
+});
+
+describe('plinko bets', () => {
+  it('serves every board\'s buckets in the catalogue row and the prices by board', async () => {
+    const row = (await api(base, 'GET', '/games')).body.games.find((g) => g.slug === SLUG);
+    assert.equal(row.minStake, '10.0000');
+    assert.equal(row.prices.published, true);
+    const byBoard = (await api(base, 'GET', `/games/${SLUG}/prices`)).body.prices;
+    assert.equal(byBoard.published, true);
+    for (const board of BOARDS) {
+      const table = paytable(board.rows, board.risk).map(formatMultiplier);
+      const inRow = row.prices.selections.filter((s) => s.selection.rows === board.rows && s.selection.risk === board.risk);
+      assert.equal(inRow.length, 1, name(board));
+      assert.deepEqual(inRow[0].outcomes, table.map((multiplier, index) => ({ index, multiplier })), name(board));
+      const priced = byBoard.selections.find((s) => s.label === `${board.rows}_${board.risk}`);
+      assert.equal(priced.maxMultiplier, table[0], name(board));
+    }
+  });
+
+  it('drops a scripted ball, pays its bucket and records it in the history', async () => {
+    const p = await newPlayer(base, 'plinko');
+    const cases = [
+      [{ rows: 12, risk: 'medium' }, [1, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0], 4],
+      [{ rows: 8, risk: 'high' }, [0, 0, 0, 0, 0, 0, 0, 0], 0],
+      [{ rows: 16, risk: 'low' }, Array(16).fill(1), 16],
+    ];
+    for (const [board, bits, bucket] of cases) {
+      const before = await balanceOf(p);
+      assert.equal((await control({ next: { bits } })).status, 200);
+      const r = await betOn(p, { stake: '20.0000', selection: board });
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+      const m = paytable(board.rows, board.risk)[bucket];
+      assert.deepEqual(r.body.outcome, { ...board, bits, bucket, multiplier: formatMultiplier(m) });
+      assert.equal(r.body.status, 'won');
+      assert.equal(r.body.multiplier, formatMultiplier(m));
+      assert.equal(r.body.payout, formatMoney(multiply(money('20'), m)));
+      assert.equal(money(r.body.balance), before - money('20') + multiply(money('20'), m), name(board));
+      assert.ok(r.body.fairness, 'the reply names its draw');
+      const rows = (await api(base, 'GET', `/games/${SLUG}/history`, { token: p.accessToken })).body.bets;
+      assert.deepEqual(rows.find((b) => b.betId === r.body.betId).outcome, r.body.outcome);
+    }
+  });
+
+  it('refuses a stake the board\'s top bucket would pay over the cap, spending nothing', async () => {
+    const p = await newPlayer(base, 'plinkocap');
+    const [balance, nonce] = [await balanceOf(p), await nonceOf(p)];
+    // 1000x on the 16-row high edge: 100.0000 may win the 100,000.0000 cap, a unit more may not.
+    const r = await betOn(p, { stake: '100.0001', selection: { rows: 16, risk: 'high' } });
+    assert.equal(r.status, 400);
+    assert.equal(r.body.error, 'max_win_exceeded');
+    const bad = await betOn(p, { stake: '10.0000', selection: { rows: 10, risk: 'high' } });
+    assert.equal(bad.body.error, 'invalid_selection');
+    assert.equal(await balanceOf(p), balance);
+    assert.equal(await nonceOf(p), nonce);
+    const ok = await betOn(p, { stake: '100.0000', selection: { rows: 16, risk: 'high' } });
+    assert.equal(ok.status, 200, JSON.stringify(ok.body));
+    assert.equal(await nonceOf(p), nonce + 1);
   });
 });

@@ -32,7 +32,7 @@ import { Blackjack, totalOf, pointsOf } from '../lib/games/blackjack.js';
 import {
   PaiGow, WIN_MULTIPLIER_UNITS, houseWay, winnerOf, freshDeck as paiGowDeck, shuffle as paiGowShuffle,
 } from '../lib/games/paigow.js';
-import { InstantGames, LADDER_RULES } from '../lib/games/instant.js';
+import { InstantGames, LADDER_RULES, ONE_SHOT_GAMES } from '../lib/games/instant.js';
 import { Catalogue } from '../lib/games/catalogue.js';
 import { MIN_STAKE as LADDER_MIN_STAKE, binomial } from '../lib/games/ladder.js';
 import { DRAGON_TOWER_SHAPES, PUMP_DIFFICULTIES, RICKSHAW_DIFFICULTIES } from '../public/fair/games.js';
@@ -780,8 +780,9 @@ describe('return to player of the tables played by strategy, simulated', () => {
 describe('every instant game the server plays has its return worked out', () => {
   it('covers each listed instant game by its own rows or by the plain dice draw it plays', () => {
     const games = new InstantGames({ rng: new Rng(5), feed: { add() {} } });
-    // The slot machines' returns are worked out in rtp-slots.test.js.
-    const covered = new Set([...rows.map((r) => r.game), ...SLOTS_SLUGS]);
+    // The slot machines' returns are worked out in rtp-slots.test.js, the one-shot games' in
+    // rtp-oneshot.test.js.
+    const covered = new Set([...rows.map((r) => r.game), ...SLOTS_SLUGS, ...Object.keys(ONE_SHOT_GAMES)]);
     const listed = new Catalogue([]).toJson().filter((g) => g.kind === 'instant' && g.enabled);
     assert.ok(listed.length > covered.size);
     for (const g of listed) {

@@ -1,3 +1,81 @@
 // Return to player of every bet of the one-shot games, worked out exactly from their own rules over
 // the 2^32 float grid (rtp-kit.js): each row is held under 1.0 and at 0.9 or more.
 // RTP_TABLE=1 prints the table as markdown (`RTP_TABLE=1 node test/rtp-oneshot.test.js`).
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { GRID, MAIN, buckets, holdsBounds, returnOf, rtpTable, tally } from './rtp-kit.js';
+import { Plinko, RISKS as PLINKO_RISKS, ROWS as PLINKO_ROWS } from '../lib/games/plinko.js';
+import { CUTS as DIAMONDS_CUTS, Diamonds, GEMS as DIAMONDS_GEMS } from '../lib/games/diamonds.js';
+import { Cases, DRAWS as CASES_DRAWS, TIERS as CASES_TIERS } from '../lib/games/cases.js';
+import { ONE_SHOT_GAMES } from '../lib/games/instant.js';
+
+const rows = rtpTable();
+
+/** What a module's bet on `selection` settles on the floats `floats`: its outcome and multiplier
+ *  in hundredths. */
+function settleOn(game, selection, floats) {
+  const bet = { selection };
+  let hundredths = null;
+  game.play(bet, (k) => {
+    assert.ok(k >= 0 && k < floats.length, `float ${k} read`);
+    return floats[k];
+  }, (won, m) => { hundredths = won ? Number(m / 100n) : 0; });
+  return { outcome: bet.outcome, hundredths };
+}
+
+describe('plinko, diamonds and cases returns', () => {
+  it('plinko: every board over its 2^n equally likely paths', () => {
+    // A turn is floor(f x 2): both halves of the grid hold 2^31 floats, so every path of n turns
+    // is one in 2^n. Each path is played on the first float of each turn's half.
+    const [left, right] = buckets(2);
+    assert.equal(left.weight, right.weight);
+    const game = new Plinko();
+    for (const n of PLINKO_ROWS) {
+      const paths = Array.from({ length: 2 ** n }, (_, p) => ({
+        args: [Array.from({ length: n }, (_, i) => ((p >> i) & 1 ? right.first : left.first))],
+        weight: 1n,
+      }));
+      for (const risk of PLINKO_RISKS) {
+        const dist = tally(paths, (floats) => settleOn(game, { rows: n, risk }, floats));
+        const { rtp, pays } = returnOf(dist, 2n ** BigInt(n), (o) => o.hundredths);
+        rows.push({ game: 'plinko', bet: `${n} rows ${risk}`, pays, rtp, method: `exact, 2^${n} paths`, floor: MAIN });
+      }
+    }
+    assert.equal(rows.filter((r) => r.game === 'plinko').length, 9);
+  });
+
+  it('diamonds: the hand over the 7^5 gem draws weighed on the float grid', () => {
+    const cuts = buckets(DIAMONDS_CUTS);
+    const inputs = [];
+    for (let n = 0; n < DIAMONDS_CUTS ** DIAMONDS_GEMS; n++) {
+      const gems = Array.from({ length: DIAMONDS_GEMS }, (_, i) => Math.floor(n / DIAMONDS_CUTS ** i) % DIAMONDS_CUTS);
+      inputs.push({ args: [gems.map((g) => cuts[g].first)], weight: gems.reduce((w, g) => w * cuts[g].weight, 1n) });
+    }
+    const game = new Diamonds();
+    const dist = tally(inputs, (floats) => ({ hundredths: settleOn(game, null, floats).hundredths }));
+    const { rtp, pays } = returnOf(dist, GRID ** BigInt(DIAMONDS_GEMS), (o) => o.hundredths);
+    rows.push({ game: 'diamonds', bet: 'stake', pays, rtp, method: 'exact, 7^5 draws on the grid', floor: MAIN });
+  });
+
+  it('cases: every tier over the 10,000 draws weighed on the float grid', () => {
+    const draws = buckets(CASES_DRAWS);
+    const game = new Cases();
+    for (const tier of CASES_TIERS) {
+      const inputs = draws.map((d) => ({ args: [[d.first]], weight: d.weight }));
+      const dist = tally(inputs, (floats) => ({ hundredths: settleOn(game, { tier }, floats).hundredths }));
+      const { rtp, pays } = returnOf(dist, GRID, (o) => o.hundredths);
+      rows.push({ game: 'cases', bet: tier, pays, rtp, method: 'exact, 10,000 draws on the grid', floor: MAIN });
+    }
+  });
+
+});
+
+describe('every one-shot game', () => {
+  it('has its returns worked out here, each under 1 and at 0.9 or more', () => {
+    // rtp-instant.test.js leaves the registered one-shot games to this file.
+    const worked = new Set(rows.map((r) => r.game));
+    assert.deepEqual(Object.keys(ONE_SHOT_GAMES).filter((slug) => !worked.has(slug)), []);
+    holdsBounds(rows);
+  });
+});

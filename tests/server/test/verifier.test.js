@@ -233,6 +233,25 @@ describe('verifier page', () => {
         play: async () => bet('jhandi_munda', { stake: '10.0000', selection: { symbol: 'crown' } }),
         check: (o, last) => assert.deepEqual(last.outcome.dice, o.dice),
       },
+      plinko: {
+        play: async () => bet('plinko', { stake: '10.0000', selection: { rows: 12, risk: 'medium' } }),
+        check: (o, last) => {
+          assert.deepEqual(last.outcome.bits, o.bits.slice(0, 12));
+          assert.equal(last.outcome.bucket, o.buckets[12]);
+          assert.ok(outcomeRows('plinko', o).some(([, text]) => text.startsWith(`${last.outcome.bucket} `)), 'the page words the bucket');
+        },
+      },
+      diamonds: {
+        play: async () => bet('diamonds', { stake: '10.0000' }),
+        check: (o, last) => {
+          assert.deepEqual(last.outcome, o);
+          assert.deepEqual(outcomeRows('diamonds', o)[0], ['Gems', last.outcome.gems.join(', ')]);
+        },
+      },
+      cases: {
+        play: async () => bet('cases', { stake: '10.0000', selection: { tier: 'gold' } }),
+        check: (o, last) => assert.deepEqual({ r: last.outcome.r, prizeIndex: last.outcome.prizeIndex }, { r: o.r, prizeIndex: o.rows.gold }),
+      },
       // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
       ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
         play: async () => bet(slug, { stake: '10.0000' }),

@@ -6,18 +6,13 @@
 
 import { ApiError, validationError } from '../errors.js';
 import { formatMultiplier, money } from '../money.js';
+import { CASES_DRAWS, CASES_TABLES, casesDraw, casesRow } from '../../public/fair/oneshot.js';
 
 export const SLUG = 'cases';
-export const DRAWS = 10000;
+export const DRAWS = CASES_DRAWS;
 export const TIERS = ['bronze', 'silver', 'gold'];
 
-// Each tier's rows as [width in draws, multiplier], in the order they cover r; widths add up to
-// 10,000.
-const TABLES = {
-  bronze: [[2200, '0'], [2100, '0.5'], [2500, '1'], [1900, '1.5'], [800, '2'], [400, '3'], [100, '5']],
-  silver: [[4700, '0'], [1400, '0.5'], [1500, '1'], [1300, '2'], [700, '3'], [300, '5'], [80, '10'], [20, '25']],
-  gold: [[7225, '0'], [1000, '1'], [1000, '2'], [500, '4'], [200, '8'], [65, '20'], [8, '100'], [2, '500']],
-};
+const TABLES = CASES_TABLES;
 
 /** A tier's prize table: [{width, multiplier units}] in the order the rows cover r. */
 export function prizeTable(tier) {
@@ -39,18 +34,10 @@ export function readTier(selection) {
 }
 
 /** The draw from the first float. */
-export const drawOf = (floatOf) => Math.floor(floatOf(0) * DRAWS);
+export const drawOf = casesDraw;
 
 /** The 0-based row of a tier's table that holds draw r. */
-export function prizeIndexOf(tier, r) {
-  let end = 0;
-  const rows = TABLES[tier];
-  for (let i = 0; i < rows.length; i++) {
-    end += rows[i][0];
-    if (r < end) return i;
-  }
-  throw new RangeError(`draw ${r} is outside 0..${DRAWS - 1}`);
-}
+export const prizeIndexOf = casesRow;
 
 /** A test's scripted draw {r: 0..9999}, or a validation refusal. */
 export function readScriptedDraw(value) {

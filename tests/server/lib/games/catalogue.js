@@ -34,6 +34,7 @@ import { RICKSHAW_RULES } from './rickshaw.js';
 import { PUMP_RULES } from './pump.js';
 import { DRAGON_TOWER_RULES, MAX_STAKES as DRAGON_TOWER_MAX_STAKES } from './dragontower.js';
 import { ONE_SHOT_GAMES } from './instant.js';
+import { prices as plinkoPrices } from './plinko.js';
 import { MAX_STAKES as RICKSHAW_MAX_STAKES } from './rickshaw.js';
 import { MAX_STAKES as PUMP_MAX_STAKES } from './pump.js';
 
@@ -114,7 +115,9 @@ const GAMES = [
   // (instant.js MAX_PAYOUT) is refused whatever its stake. `extra.prices` is sent in the row.
   { slug: 'rps', kind: 'instant', displayName: 'Rock Paper Scissors', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'pool_number', kind: 'instant', displayName: 'Pool Number', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
-  { slug: 'plinko', kind: 'instant', displayName: 'Plinko', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  // Plinko's screen reads every board's buckets from its catalogue row.
+  { slug: 'plinko', kind: 'instant', displayName: 'Plinko', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true,
+    extra: { prices: { published: true, selections: plinkoPrices() } } },
   { slug: 'number_guess', kind: 'instant', displayName: 'Number Guess', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'limbo', kind: 'instant', displayName: 'Limbo', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'diamonds', kind: 'instant', displayName: 'Diamonds', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },

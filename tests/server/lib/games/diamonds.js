@@ -4,32 +4,27 @@
 
 import { ApiError, validationError } from '../errors.js';
 import { formatMultiplier, money } from '../money.js';
+import { DIAMONDS_CUTS, DIAMONDS_GEMS, diamondsGems, diamondsHand } from '../../public/fair/oneshot.js';
 
 export const SLUG = 'diamonds';
-export const GEMS = 5;
-export const CUTS = 7;
-// Highest hand first; a hand is named by its cuts' repeat counts, largest first.
+export const GEMS = DIAMONDS_GEMS;
+export const CUTS = DIAMONDS_CUTS;
+// Highest hand first.
 export const HANDS = [
-  { key: 'five_kind', shape: '5', pays: '100' },
-  { key: 'four_kind', shape: '4,1', pays: '8' },
-  { key: 'full_house', shape: '3,2', pays: '6' },
-  { key: 'three_kind', shape: '3,1,1', pays: '4' },
-  { key: 'two_pair', shape: '2,2,1', pays: '1' },
-  { key: 'one_pair', shape: '2,1,1,1', pays: '0' },
-  { key: 'all_distinct', shape: '1,1,1,1,1', pays: '0' },
+  { key: 'five_kind', pays: '100' },
+  { key: 'four_kind', pays: '8' },
+  { key: 'full_house', pays: '6' },
+  { key: 'three_kind', pays: '4' },
+  { key: 'two_pair', pays: '1' },
+  { key: 'one_pair', pays: '0' },
+  { key: 'all_distinct', pays: '0' },
 ];
-const BY_SHAPE = new Map(HANDS.map((h) => [h.shape, h]));
 export const TOP_PAY = HANDS.reduce((a, h) => (money(h.pays) > a ? money(h.pays) : a), 0n);
 
 export const invalidSelection = (message) => new ApiError(400, 'invalid_selection', message);
 
-/** The hand key of five gems. */
-export function handOf(gems) {
-  const counts = new Map();
-  for (const g of gems) counts.set(g, (counts.get(g) ?? 0) + 1);
-  const shape = [...counts.values()].sort((a, b) => b - a).join(',');
-  return BY_SHAPE.get(shape).key;
-}
+/** The hand key of five gems, named by their cuts' repeats. */
+export const handOf = diamondsHand;
 
 /** The multiplier units a hand pays. */
 export function paysOf(hand) {
@@ -37,9 +32,7 @@ export function paysOf(hand) {
 }
 
 /** The five gems from the floats 0..4. */
-export function gemsOf(floatOf) {
-  return Array.from({ length: GEMS }, (_, i) => Math.floor(floatOf(i) * CUTS));
-}
+export const gemsOf = diamondsGems;
 
 /** A test's scripted gems {gems: [five of 0..6]}, or a validation refusal. */
 export function readScriptedGems(value) {

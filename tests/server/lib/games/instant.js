@@ -38,11 +38,18 @@ import { MINES_RULES } from './mines.js';
 import { RICKSHAW_RULES } from './rickshaw.js';
 import { PUMP_RULES } from './pump.js';
 import { DRAGON_TOWER_RULES } from './dragontower.js';
+import { Plinko } from './plinko.js';
+import { Diamonds } from './diamonds.js';
+import { Cases } from './cases.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
 // The one-shot games' modules by slug; a one-shot slug without one yet plays the plain dice draw.
-export const ONE_SHOT_GAMES = {};
+export const ONE_SHOT_GAMES = {
+  plinko: Plinko,
+  diamonds: Diamonds,
+  cases: Cases,
+};
 
 // No one-shot bet may stand to win more than this: one whose selection could is refused before
 // its stake is taken or a nonce spent.

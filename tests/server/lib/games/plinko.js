@@ -5,9 +5,10 @@
 
 import { ApiError, validationError } from '../errors.js';
 import { formatMultiplier, money } from '../money.js';
+import { PLINKO_ROWS, plinkoBits } from '../../public/fair/oneshot.js';
 
 export const SLUG = 'plinko';
-export const ROWS = [8, 12, 16];
+export const ROWS = PLINKO_ROWS;
 export const RISKS = ['low', 'medium', 'high'];
 
 // Each board's buckets from the left edge to the centre; the right half mirrors the left.
@@ -50,9 +51,7 @@ export function readBoard(selection) {
 }
 
 /** The ball's turns (1 right, 0 left), one per row, from the float of each row. */
-export function bitsOf(rows, floatOf) {
-  return Array.from({ length: rows }, (_, i) => Math.floor(floatOf(i) * 2));
-}
+export const bitsOf = (rows, floatOf) => plinkoBits(floatOf, rows);
 
 /** A test's scripted turns {bits: [1 to 16 of 0 or 1]}, or a validation refusal. */
 export function readScriptedBits(value) {

@@ -2,11 +2,78 @@
 // the verifier page (games.js lists them in its GAMES), and the verifier's words for each.
 // `floatOf(i)` is float i of the player's draw (stream.js); a game's `floats` is how many it reads.
 
+// Plinko: row i turns the ball right (1) when floor(f_i x 2) is 1; the bucket is the count of right
+// turns. A board of n rows reads the first n floats.
+export const PLINKO_ROWS = [8, 12, 16];
+export const plinkoBits = (floatOf, rows) => Array.from({ length: rows }, (_, i) => Math.floor(floatOf(i) * 2));
+
+// Diamonds: five gems of seven cuts, gem i = floor(f_i x 7), named by their repeats.
+export const DIAMONDS_GEMS = 5;
+export const DIAMONDS_CUTS = 7;
+const DIAMONDS_HANDS = {
+  5: 'five_kind', '4,1': 'four_kind', '3,2': 'full_house', '3,1,1': 'three_kind', '2,2,1': 'two_pair', '2,1,1,1': 'one_pair', '1,1,1,1,1': 'all_distinct',
+};
+export const diamondsGems = (floatOf) => Array.from({ length: DIAMONDS_GEMS }, (_, i) => Math.floor(floatOf(i) * DIAMONDS_CUTS));
+export function diamondsHand(gems) {
+  const counts = new Map();
+  for (const g of gems) counts.set(g, (counts.get(g) ?? 0) + 1);
+  return DIAMONDS_HANDS[[...counts.values()].sort((a, b) => b - a).join(',')];
+}
+
+// Cases: the draw r = floor(f_0 x 10000) falls in one row of the tier's prize table. Each tier's
+// rows as [width in draws, multiplier], in the order they cover r from 0; widths add up to 10,000.
+export const CASES_DRAWS = 10000;
+export const CASES_TABLES = {
+  bronze: [[2200, '0'], [2100, '0.5'], [2500, '1'], [1900, '1.5'], [800, '2'], [400, '3'], [100, '5']],
+  silver: [[4700, '0'], [1400, '0.5'], [1500, '1'], [1300, '2'], [700, '3'], [300, '5'], [80, '10'], [20, '25']],
+  gold: [[7225, '0'], [1000, '1'], [1000, '2'], [500, '4'], [200, '8'], [65, '20'], [8, '100'], [2, '500']],
+};
+export const casesDraw = (floatOf) => Math.floor(floatOf(0) * CASES_DRAWS);
+/** The 0-based row of a tier's table that holds draw r. */
+export function casesRow(tier, r) {
+  let end = 0;
+  const rows = CASES_TABLES[tier];
+  for (let i = 0; i < rows.length; i++) {
+    end += rows[i][0];
+    if (r < end) return i;
+  }
+  throw new RangeError(`draw ${r} is outside 0..${CASES_DRAWS - 1}`);
+}
+
 // slug → {kind: "instant", name, floats, outcome(floatOf)}.
-export const ONE_SHOT_FAIR = {};
+export const ONE_SHOT_FAIR = {
+  plinko: {
+    kind: 'instant', name: 'Plinko', floats: 16,
+    outcome: (f) => {
+      const bits = plinkoBits(f, 16);
+      const buckets = Object.fromEntries(PLINKO_ROWS.map((n) => [n, bits.slice(0, n).reduce((s, b) => s + b, 0)]));
+      return { bits, buckets };
+    },
+  },
+  diamonds: {
+    kind: 'instant', name: 'Diamonds', floats: DIAMONDS_GEMS,
+    outcome: (f) => {
+      const gems = diamondsGems(f);
+      return { gems, hand: diamondsHand(gems) };
+    },
+  },
+  cases: {
+    kind: 'instant', name: 'Cases', floats: 1,
+    outcome: (f) => {
+      const r = casesDraw(f);
+      return { r, rows: Object.fromEntries(Object.keys(CASES_TABLES).map((tier) => [tier, casesRow(tier, r)])) };
+    },
+  },
+};
 
 // slug → (outcome) → [label, text] rows.
-const ROWS = {};
+const ROWS = {
+  plinko: (o) => [['Turns (1 is right)', o.bits.join('')],
+    ...PLINKO_ROWS.map((n) => [`Bucket on ${n} rows`, `${o.buckets[n]} (the first ${n} turns)`])],
+  diamonds: (o) => [['Gems', o.gems.join(', ')], ['Hand', o.hand.replace('_', ' ')]],
+  cases: (o) => [['Draw', `${o.r} of 0-${CASES_DRAWS - 1}`],
+    ...Object.entries(o.rows).map(([tier, row]) => [`${tier[0].toUpperCase()}${tier.slice(1)} prize row`, `${row + 1} (${CASES_TABLES[tier][row][1]}x)`])],
+};
 
 /** The verifier's rows of a one-shot game's outcome; null for a slug that is not one. */
 export function oneShotRows(slug, outcome) {
