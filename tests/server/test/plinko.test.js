@@ -193,6 +193,31 @@ describe('plinko bets', () => {
     }
   });
 
+  it('books a drop whose answer a control left without its bits, and drops for a demo guest', async () => {
+    const p = await newPlayer(base, 'plinkobits');
+    const before = await balanceOf(p);
+    const bits = [0, 1, 1, 1, 1, 1, 1, 1];
+    assert.equal((await control({ next: { bits }, unset: ['outcome.bits'] })).status, 200);
+    const r = await betOn(p, { stake: '10.0000', selection: { rows: 8, risk: 'low' } });
+    assert.equal(r.status, 200, JSON.stringify(r.body));
+    assert.equal('bits' in r.body.outcome, false);
+    assert.equal(r.body.outcome.bucket, 7);
+    const m = paytable(8, 'low')[7];
+    assert.equal(await balanceOf(p), before - money('10') + multiply(money('10'), m));
+    const row = (await api(base, 'GET', `/games/${SLUG}/history`, { token: p.accessToken })).body.bets.find((b) => b.betId === r.body.betId);
+    assert.deepEqual(row.outcome.bits, bits, 'the booked bet keeps its path');
+
+    const open = await api(base, 'POST', '/demo/session', { body: {} });
+    assert.equal(open.status, 201, JSON.stringify(open.body));
+    await control({ next: { bits: Array(12).fill(0) } });
+    const demo = await api(base, 'POST', `/demo/games/${SLUG}/bet`, {
+      headers: { 'x-demo-session': open.body.sessionId }, body: { stake: '10.0000', selection: { rows: 12, risk: 'high' } },
+    });
+    assert.equal(demo.status, 200, JSON.stringify(demo.body));
+    assert.deepEqual(demo.body.outcome.bits, Array(12).fill(0));
+    assert.equal(demo.body.multiplier, formatMultiplier(paytable(12, 'high')[0]));
+  });
+
   it('refuses a stake the board\'s top bucket would pay over the cap, spending nothing', async () => {
     const p = await newPlayer(base, 'plinkocap');
     const [balance, nonce] = [await balanceOf(p), await nonceOf(p)];
