@@ -254,13 +254,18 @@ void RpsScreen::SetBalance(const std::optional<Decimal>& balance)
 void RpsScreen::FetchPublishedPrices()
 {
     if (!_context.Api) return;
-    Live::PublishedPrices::Fetch(_context.Api, kSlug,
-                                 _life.Bind([this](const Live::PublishedPrices::PriceMap& map) {
-                                     if (map.empty()) return;
-                                     for (const auto& [key, value] : map)
-                                         _published[key] = value;
-                                     Render();
-                                 }));
+    Live::PublishedPrices::Fetch(
+        _context.Api, kSlug,
+        _life.Bind([this](const Live::PublishedPrices::PriceMap& map) { AdoptPrices(map); }));
+}
+
+void RpsScreen::AdoptPrices(const std::map<std::string, std::string, std::less<>>& prices)
+{
+    // The server's selection labels are the market keys; an empty answer changes nothing.
+    if (prices.empty()) return;
+    for (const auto& [key, value] : prices)
+        _published[key] = value;
+    Render();
 }
 
 std::optional<std::string> RpsScreen::PriceOf(std::string_view market) const

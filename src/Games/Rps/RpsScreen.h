@@ -98,6 +98,11 @@ public:
     // ---- inspection (test seams: nothing in the system calls them)
     void ProbeSetStake(const Platform::Decimal& value) { SetStake(value, false); }
     void ProbeReview(std::size_t index);
+    // What the published prices' fetch hands over.
+    void ProbeAdoptPrices(const std::map<std::string, std::string, std::less<>>& prices)
+    {
+        AdoptPrices(prices);
+    }
 
 protected:
     void OnEnable() override;
@@ -120,6 +125,7 @@ private:
     void AdoptBounds(const std::string& min, const std::string& max);
     void SetBalance(const std::optional<Platform::Decimal>& balance);
     void FetchPublishedPrices();
+    void AdoptPrices(const std::map<std::string, std::string, std::less<>>& prices);
     [[nodiscard]] std::optional<std::string> PriceOf(std::string_view market) const;
     [[nodiscard]] std::optional<Platform::Decimal> PaidOnWin(std::string_view market) const;
     void ClearTable();

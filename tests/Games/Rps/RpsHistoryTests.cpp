@@ -180,3 +180,30 @@ TEST_F(RpsHistory, NoWinsHideTheLine)
 
 } // namespace
 } // namespace Casino::Games::Rps::Testing
+
+namespace Casino::Games::Rps::Testing {
+namespace {
+
+using RpsPrices = RpsWorld;
+
+TEST_F(RpsPrices, APublishedPriceShowsInTheNoteAndAfterPaysUpTo)
+{
+    Open();
+    std::exchange(client->PendingHistory, nullptr)(
+        {Past("classic", {"paper"}, {"rock"}, {"win"}, true, false, "2.5000", "25.0000", "10.0000")});
+    screen->ProbeAdoptPrices({{"classic", "1.9600"}, {"bo3_tie", "3.7400"}});
+    EXPECT_EQ(Text("market-classic-note"), "1.96x") << "the published price before the last win";
+    EXPECT_EQ(Text("market-bo3tie-note"), "3.74x");
+    EXPECT_EQ(Text("market-sudden-note"), "");
+    EXPECT_EQ(Text("deal-return"), "PAYS UP TO 1.96x");
+    Press("market-sudden");
+    EXPECT_EQ(Text("deal-return"), "The return is shown the moment a bet settles.");
+    screen->ProbeAdoptPrices({});
+    EXPECT_EQ(Text("market-classic-note"), "1.96x") << "an empty answer changes nothing";
+    screen->ProbeAdoptPrices({{"sudden_death", "2.9100"}});
+    EXPECT_EQ(Text("deal-return"), "PAYS UP TO 2.91x");
+    EXPECT_EQ(Text("market-classic-note"), "1.96x") << "a later answer adds to the earlier one";
+}
+
+} // namespace
+} // namespace Casino::Games::Rps::Testing
