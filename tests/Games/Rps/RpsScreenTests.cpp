@@ -1,11 +1,12 @@
 // The rock-paper-scissors screen on the manual clock over a scripted client: the choices (markets,
 // throws, per-round slots), the stake rule, the gate (reply first, beat first, a failure), the
 // rounds landing, the pips and their replay, the settlement, the balance mends and the reduced
-// motion path.
+// motion path, and demo play.
 #include "RpsTestWorld.h"
 
 #include "Feel/Money/AmountTexts.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/Rps/RpsDuelElement.h"
 #include "Games/Rps/RpsTexts.h"
 #include "TestNames.h"
@@ -390,6 +391,46 @@ TEST_F(RpsSettlement, ScreenGoneMidCountDisposesTheClientAndALateReplyIsDropped)
     late(Answer("classic", {"rock"}, {"paper"}, {"loss"}, false));
     Run(RevealMs() + RoundMs());
     EXPECT_EQ(screen->State(), RpsBetState::Idle);
+}
+
+} // namespace
+} // namespace Casino::Games::Rps::Testing
+
+namespace Casino::Games::Rps::Testing {
+namespace {
+
+class RpsDemo : public RpsWorld
+{
+protected:
+    void OpenOnDemo(const Platform::Decimal& credits)
+    {
+        demo->Credits = credits;
+        context.Demo = demo;
+        Open(std::nullopt);
+    }
+
+    std::shared_ptr<Client::Framework::Testing::FakeDemoView> demo =
+        std::make_shared<Client::Framework::Testing::FakeDemoView>();
+};
+
+TEST_F(RpsDemo, CreditsShortOfTheStakeRefuseWithTheCreditsText)
+{
+    OpenOnDemo(Platform::Decimal(5));
+    EXPECT_EQ(Text("slip-action-label"), "PRACTICE THROW");
+    Press("slip-action");
+    EXPECT_TRUE(client->Bets.empty());
+    EXPECT_EQ(Text("slip-error"), "Not enough demo credits for this bet.");
+    EXPECT_EQ(demo->OutOfCredits, 1);
+}
+
+TEST_F(RpsDemo, AWinIsNotedWithItsMultiplierAndPayout)
+{
+    OpenOnDemo(Platform::Decimal(1000));
+    Play(Answer("classic", {"rock"}, {"scissors"}, {"win"}, true, false, "1.9600", "196.0000"));
+    ASSERT_EQ(demo->Wins.size(), 1U);
+    EXPECT_EQ(demo->Wins[0].first, Platform::Decimal::Parse("1.96"));
+    EXPECT_EQ(demo->Wins[0].second, Platform::Decimal(196));
+    EXPECT_EQ(*demo->Holds, 0) << "the credits are let go once the bet has settled";
 }
 
 } // namespace
