@@ -92,6 +92,11 @@ TEST_F(RpsChoices, ThePickedThrowIsSelectedAndDrivesTheIdleHand)
     EXPECT_TRUE(Has("throw-scissors", "is-selected"));
     EXPECT_FALSE(Has("throw-rock", "is-selected"));
     EXPECT_EQ(screen->Duel()->PlayerShape(), RpsHandShape::Vee);
+    // Mounted in the arena right after its mat, with a box of its own to paint in.
+    Platform::Ui::Element* arena = Find("arena");
+    EXPECT_EQ(arena->IndexOf(*screen->Duel()), arena->IndexOf(*Find("mat-inner")) + 1);
+    EXPECT_GT(screen->Duel()->ContentRect().Width, 0.0f);
+    EXPECT_GT(screen->Duel()->ContentRect().Height, 0.0f);
     EXPECT_EQ(Text("arena-mine-pick"), "SCISSORS");
     EXPECT_EQ(Text("arena-theirs-pick"), "");
     EXPECT_GE(Count(Kind::Sound, GameSound::Button), 1U);
