@@ -222,12 +222,10 @@ void RpsScreen::TogglePerRound()
 void RpsScreen::SetStake(const Decimal& value, bool audible)
 {
     if (_state == RpsBetState::Throwing || !_slip) return;
-    if (audible) {
-        _slip->Propose(value);
-    } else {
-        _slip->SetStake(value);
-        _context.Feel().LightPulse();
-    }
+    // A silent change still bumps the amount and pulses; only the tick is left out.
+    if (!audible) _slip->SetTickVolume(std::nullopt);
+    _slip->Propose(value);
+    _slip->SetTickVolume(StakeTickLevel);
     _stake = _slip->Stake();
     Render();
 }
@@ -236,9 +234,7 @@ void RpsScreen::AdoptBounds(const std::string& min, const std::string& max)
 {
     if (const std::optional<Decimal> low = RpsStake::AdoptBound(min)) _minStake = *low;
     if (const std::optional<Decimal> high = RpsStake::AdoptBound(max)) _maxStake = *high;
-    if (_slip) _slip->SetStake(_slip->Stake());
-    _stake = Stake();
-    Render();
+    SetStake(Stake(), false);
 }
 
 void RpsScreen::SetBalance(const std::optional<Decimal>& balance)

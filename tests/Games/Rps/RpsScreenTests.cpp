@@ -154,6 +154,26 @@ TEST_F(RpsStakeSlip, BoundsSetTheMinAndAZeroMaxLeavesNone)
     EXPECT_EQ(screen->Stake(), Decimal(4000)) << "no maximum";
 }
 
+TEST_F(RpsStakeSlip, BoundsRaiseTheStakeWithABumpAndAPulseButNoTick)
+{
+    Open("5000.0000");
+    const std::size_t ticks = Count(Kind::Sound, GameSound::BetTick);
+    const std::size_t pulses = Count(Kind::Pulse, GameSound::BetTick);
+    std::exchange(client->PendingBounds, nullptr)("150.0000", "5000.0000");
+    EXPECT_EQ(screen->Stake(), Decimal(150));
+    EXPECT_EQ(Text("slip-amount"), "150.00");
+    EXPECT_EQ(Text("slip-action-value"), context.Amounts().Amount(Decimal(150)));
+    EXPECT_TRUE(Has("slip-amount", "is-bumped"));
+    EXPECT_EQ(Count(Kind::Pulse, GameSound::BetTick), pulses + 1);
+    EXPECT_EQ(Count(Kind::Sound, GameSound::BetTick), ticks) << "a silent change";
+    Run(FastMs() + 32);
+    EXPECT_FALSE(Has("slip-amount", "is-bumped"));
+    Press("slip-plus");
+    EXPECT_EQ(Count(Kind::Sound, GameSound::BetTick), ticks + 1) << "a button's change ticks";
+    ASSERT_FALSE(feedback->Cues.empty());
+    EXPECT_FLOAT_EQ(feedback->Cues.back().Volume, RpsScreen::StakeTickLevel);
+}
+
 TEST_F(RpsStakeSlip, AKnownBalanceShortOfTheStakeRefusesLocally)
 {
     Open("5.0000");
