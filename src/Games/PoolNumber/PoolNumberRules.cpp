@@ -1,5 +1,6 @@
 #include "Games/PoolNumber/PoolNumberRules.h"
 
+#include "GameKit/Framework/StakeLadder.h"
 #include "Games/PoolNumber/PoolMarkets.h"
 
 #include <algorithm>
@@ -15,21 +16,13 @@ const Decimal PoolNumberRules::QuickAdd{100};
 
 namespace {
 
-constexpr int kStakePlaces = 2;
 constexpr int32_t kFaceApart = 3;
 
 } // namespace
 
 Decimal PoolNumberRules::ClampStake(const Decimal& value, const std::optional<Decimal>& balance)
 {
-    Decimal v = value < MinStake ? MinStake : value;
-    if (balance && *balance >= MinStake && v > *balance) v = *balance;
-    return v.Round(kStakePlaces, Platform::MidpointRounding::ToZero);
-}
-
-bool PoolNumberRules::ShortOf(const Decimal& stake, const std::optional<Decimal>& balance)
-{
-    return balance && stake > *balance;
+    return Client::Framework::StakeLadder::Clamp(value, MinStake, balance);
 }
 
 int32_t PoolNumberRules::TumbleFace(int64_t counter, int32_t face) noexcept

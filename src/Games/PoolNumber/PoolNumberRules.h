@@ -25,13 +25,10 @@ public:
     static constexpr int32_t kSocialLength = 6;
     static constexpr int32_t kHighSumFrom = 20;
 
-    // Up to the minimum, down to a known balance of at least the minimum (a smaller balance leaves
-    // the minimum), cut toward zero to cents. An unknown balance caps nothing: the server decides.
+    // The kit's clamp on this game's floor: up to the minimum, down to a known balance of at least
+    // the minimum, cut toward zero to cents. An unknown balance caps nothing: the server decides.
     [[nodiscard]] static Platform::Decimal ClampStake(const Platform::Decimal& value,
                                                       const std::optional<Platform::Decimal>& balance);
-    // Whether a known balance cannot cover the stake; an unknown one always can (the server decides).
-    [[nodiscard]] static bool ShortOf(const Platform::Decimal& stake,
-                                      const std::optional<Platform::Decimal>& balance);
 
     // The number tumbling on face k (0..2) at tick `counter`: three apart, cycling 1..12.
     [[nodiscard]] static int32_t TumbleFace(int64_t counter, int32_t face) noexcept;

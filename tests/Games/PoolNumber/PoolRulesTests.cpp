@@ -45,15 +45,6 @@ TEST(PoolStakeRule, FloorKnownBalanceCeilingAndCents)
     }
 }
 
-TEST(PoolStakeRule, OnlyAKnownBalanceFallsShort)
-{
-    EXPECT_FALSE(PoolNumberRules::ShortOf(D("100"), std::nullopt))
-        << "an unknown balance is the server's call";
-    EXPECT_TRUE(PoolNumberRules::ShortOf(D("100"), D("0")));
-    EXPECT_TRUE(PoolNumberRules::ShortOf(D("100.01"), D("100")));
-    EXPECT_FALSE(PoolNumberRules::ShortOf(D("100"), D("100")));
-}
-
 TEST(PoolTumble, FacesRunThreeApartThroughOneToTwelve)
 {
     struct Row
