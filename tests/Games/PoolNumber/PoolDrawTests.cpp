@@ -122,7 +122,9 @@ TEST_F(PoolDraw, TheDrumFlickersThreeApartForTheWholeBeat)
 TEST_F(PoolDraw, BallsLandOneCadenceApartInDrawOrder)
 {
     Open();
+    EXPECT_FALSE(Root()->HasClass("reduce-motion")) << "the screen opens with motion on";
     screen->SetReducedMotion(true);
+    EXPECT_TRUE(Root()->HasClass("reduce-motion"));
     Press("slip-action");
     client->AnswerBet(Drawn("majority_odd", {}, {5, 9, 2}, true, "1.94", "194"));
     std::vector<int64_t> landedAt(3, -1);
