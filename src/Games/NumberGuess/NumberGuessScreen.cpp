@@ -12,6 +12,7 @@
 #include "GameKit/Live/PublishedPrices.h"
 #include "Games/NumberGuess/NumberDialElement.h"
 #include "Games/NumberGuess/NumberGuessLiveClient.h"
+#include "Games/NumberGuess/NumberGuessPrice.h"
 #include "Games/NumberGuess/NumberGuessStake.h"
 #include "Games/NumberGuess/NumberGuessTexts.h"
 #include "Platform/Host/GameObject.h"
@@ -342,11 +343,11 @@ void NumberGuessScreen::Render()
         SetStatus(_pickCount > 0 ? Texts::kTapDraw : Texts::kPickYourNumbers);
         SetFigure(Texts::Chance(_pickCount));
     }
-    bool published = false;
-    const std::string price = idle ? PriceLine(_pickCount, published) : std::string();
-    SetText("memory", price);
-    Mark("memory", kEmpty, price.empty());
-    Mark("memory", kPrice, published && !price.empty());
+    const NumberGuessPrice::Line price =
+        idle ? NumberGuessPrice::For(_published, _past, _pickCount) : NumberGuessPrice::Line{};
+    SetText("memory", price.Text);
+    Mark("memory", kEmpty, price.Text.empty());
+    Mark("memory", kPrice, price.Published && !price.Text.empty());
     for (std::size_t n = 0; n < _cells.size(); ++n) {
         _cells[n]->SetEnabled(!drawing);
         _cells[n]->EnableClass(kPicked, _picked[n]);
@@ -359,23 +360,6 @@ void NumberGuessScreen::Render()
     SetText("slip-action-value", _context.Amounts().Amount(_stake));
     Enable("slip-minus", !drawing);
     Enable("slip-plus", !drawing);
-}
-
-std::string NumberGuessScreen::PriceLine(int32_t picks, bool& published) const
-{
-    published = false;
-    if (picks < 1) return {};
-    if (auto price = _published.find(Texts::PriceLabel(picks)); price != _published.end()) {
-        published = true;
-        return "PAYS " + Live::PublishedPrices::Label(price->second).value_or(price->second);
-    }
-    for (const NumberGuessResult& past : _past) {
-        if (!past.Won || !past.Picks || static_cast<int32_t>(past.Picks->size()) != picks) continue;
-        const Decimal m = Money::Parse(std::optional<std::string_view>(past.Multiplier));
-        if (m <= Decimal::Zero) continue;
-        return Texts::PaidMemory(Money::ToMultiplier(m), picks);
-    }
-    return {};
 }
 
 void NumberGuessScreen::FetchPublishedPrices()

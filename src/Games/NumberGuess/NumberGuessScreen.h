@@ -115,7 +115,6 @@ private:
     void AdoptBounds(const NumberGuessBounds& bounds);
     void SetBalance(const std::optional<Platform::Decimal>& balance);
     void Render();
-    [[nodiscard]] std::string PriceLine(int32_t picks, bool& published) const;
     void FetchPublishedPrices();
     void SeedHistory(std::vector<NumberGuessResult> rows);
     void PushHistory(const NumberGuessResult& result);
