@@ -392,3 +392,27 @@ TEST_F(NumberGuessLeaving, AScreenDisabledMidDrawDisposesItsClientAndAppliesNoth
 
 } // namespace
 } // namespace Casino::Games::NumberGuess::Testing
+
+namespace Casino::Games::NumberGuess::Testing {
+namespace {
+
+using NumberGuessStage = NumberGuessWorld;
+
+TEST_F(NumberGuessStage, AScreenTooShortForTheBoardGoesTightAndBackWhenItGrows)
+{
+    Open();
+    Run(64);
+    EXPECT_FALSE(Root()->HasClass("is-tight")) << "844 px hold ten rows of the board";
+    const float side = Find("dial-frame")->Layout().Width;
+    EXPECT_NEAR(side, std::min(Find("reveal")->Layout().Height, Find("reveal")->Layout().Width * 0.34f), 0.6f)
+        << "the dial's side follows the reveal area";
+    app.SetScreenSize({390, 560});
+    Run(64);
+    EXPECT_TRUE(Root()->HasClass("is-tight"));
+    app.SetScreenSize({390, 1000});
+    Run(64);
+    EXPECT_FALSE(Root()->HasClass("is-tight"));
+}
+
+} // namespace
+} // namespace Casino::Games::NumberGuess::Testing
