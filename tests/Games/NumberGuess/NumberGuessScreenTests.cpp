@@ -416,3 +416,32 @@ TEST_F(NumberGuessStage, AScreenTooShortForTheBoardGoesTightAndBackWhenItGrows)
 
 } // namespace
 } // namespace Casino::Games::NumberGuess::Testing
+
+namespace Casino::Games::NumberGuess::Testing {
+namespace {
+
+using NumberGuessWalk = NumberGuessWorld;
+
+TEST_F(NumberGuessWalk, TheDrawnValueWalksBy37EachFastBeatUntilTheResult)
+{
+    Open("100.0000");
+    Pick({5});
+    Press("slip-action");
+    ASSERT_EQ(client->Bets.size(), 1U) << "a stake equal to the balance is taken";
+    EXPECT_EQ(Text("drawn-value"), "—");
+    std::vector<std::string> walked;
+    for (int i = 0; i < 3; ++i) {
+        Run(FastMs());
+        walked.push_back(Text("drawn-value"));
+    }
+    // 0 + 37 = 37, 74, 111 mod 100 = 11.
+    EXPECT_EQ(walked, (std::vector<std::string>{"37", "74", "11"}));
+    client->AnswerBet(Drawn(std::vector<int32_t>{5}, 6, false, "0.0000", "0.0000"));
+    Run(2 * RevealMs() + NormalMs() + 64);
+    EXPECT_EQ(Text("drawn-value"), "06");
+    Run(5 * FastMs());
+    EXPECT_EQ(Text("drawn-value"), "06") << "the walk stopped with the result";
+}
+
+} // namespace
+} // namespace Casino::Games::NumberGuess::Testing
