@@ -445,3 +445,35 @@ TEST_F(NumberGuessWalk, TheDrawnValueWalksBy37EachFastBeatUntilTheResult)
 
 } // namespace
 } // namespace Casino::Games::NumberGuess::Testing
+
+namespace Casino::Games::NumberGuess::Testing {
+namespace {
+
+using NumberGuessStale = NumberGuessWorld;
+
+TEST_F(NumberGuessStale, AnOlderDrawsFallbackNeverSettlesTheNextDrawEarly)
+{
+    Open();
+    Pick({5});
+    const int64_t firstAt = clock.ElapsedMs();
+    Press("slip-action");
+    client->AnswerBet(Drawn(std::vector<int32_t>{5}, 6, false));
+    // The beat at R, the landing to 2R; its fallback is due at R + 2R + N.
+    for (int i = 0; i < 400 && screen->State() != NumberGuessBetState::Settled; ++i)
+        Frame();
+    ASSERT_EQ(screen->State(), NumberGuessBetState::Settled);
+    Press("slip-action");
+    client->AnswerBet(Drawn(std::vector<int32_t>{5}, 60, false));
+    const int64_t secondAt = clock.ElapsedMs();
+    const int64_t staleFallback = 3 * RevealMs() + NormalMs();
+    Run(firstAt + staleFallback + 48 - clock.ElapsedMs());
+    ASSERT_LT(clock.ElapsedMs() - secondAt, 2 * RevealMs()) << "the second landing is still under way";
+    EXPECT_EQ(screen->State(), NumberGuessBetState::Drawing) << "the first draw's fallback is dropped";
+    Run(2 * RevealMs());
+    EXPECT_EQ(screen->State(), NumberGuessBetState::Settled);
+    EXPECT_EQ(Text("drawn-value"), "60");
+    EXPECT_EQ(screen->ProbeHistoryCount(), 2);
+}
+
+} // namespace
+} // namespace Casino::Games::NumberGuess::Testing
