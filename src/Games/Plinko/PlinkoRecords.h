@@ -23,7 +23,8 @@ struct PlinkoTable
     // Rows + 1 entries, index = bucket, each as the server writes it; an empty text is not yet known.
     std::optional<std::vector<std::string>> Multipliers;
     std::optional<std::string> MaxStake;
-    std::optional<std::string> Error;
+    // Empty on success, else the error code.
+    std::string Error;
     std::optional<std::string> Message;
 
     [[nodiscard]] int32_t KnownBuckets() const
@@ -34,7 +35,7 @@ struct PlinkoTable
             if (!m.empty()) ++known;
         return known;
     }
-    [[nodiscard]] bool Failed() const noexcept { return Error.has_value(); }
+    [[nodiscard]] bool Failed() const noexcept { return !Error.empty(); }
 };
 
 // One drop's answer, or its failure (Error set, every other field default).
@@ -50,10 +51,11 @@ struct PlinkoResult
     std::string Stake;
     // Empty when the reply carried no balance: the shown balance then stays as it was.
     std::string Balance;
-    std::optional<std::string> Error;
+    // Empty on success, else the error code.
+    std::string Error;
     std::optional<std::string> Message;
 
-    [[nodiscard]] bool Failed() const noexcept { return Error.has_value(); }
+    [[nodiscard]] bool Failed() const noexcept { return !Error.empty(); }
 };
 
 // One settled drop of the player's history.

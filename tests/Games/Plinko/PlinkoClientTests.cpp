@@ -89,7 +89,7 @@ TEST_P(PlinkoOutcomeRead, IntoTheResult)
     Settle();
     ASSERT_EQ(results.size(), 1U);
     const PlinkoResult& r = results[0];
-    EXPECT_FALSE(r.Failed()) << *r.Error;
+    EXPECT_FALSE(r.Failed()) << r.Error;
     EXPECT_EQ(r.Rows, row.Rows);
     EXPECT_EQ(r.Risk, row.Risk);
     EXPECT_EQ(r.Bits, row.Path);
