@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Casino::Games::Plinko {
 
@@ -66,10 +67,15 @@ void PlinkoFieldElement::Drop(std::span<const int32_t> bits, uint64_t tag)
     ball.Bucket = PlinkoPath::BucketOf(bits);
     ball.Tag = tag;
     if (_timer) {
+        // The scheduler measures a resumed timer's first delta from its last run before the pause,
+        // which would throw the new ball down the board at once: that tick counts as one period.
+        if (!_running) _resumed = true;
         _timer->Resume();
     } else {
         _timer = Schedule()
-                     .Execute([this](const Platform::Ui::TimerState& state) { Step(state.DeltaMs); })
+                     .Execute([this](const Platform::Ui::TimerState& state) {
+                         Step(std::exchange(_resumed, false) ? TickMs : state.DeltaMs);
+                     })
                      .Every(TickMs);
     }
     _running = true;

@@ -132,6 +132,7 @@ private:
     std::vector<std::vector<int32_t>> _ghosts;
     std::optional<Platform::Ui::ScheduledItem> _timer;
     bool _running = false;
+    bool _resumed = false;
     // Raised by every clear, so a tick whose handler cleared the field stops walking it.
     uint64_t _generation = 0;
 };

@@ -268,6 +268,26 @@ TEST_F(PlinkoField, TheTimerRunsOnThePanelClockAndPausesWhenTheFieldIsStill)
     EXPECT_EQ(lands[1].Bucket, 0);
 }
 
+TEST_F(PlinkoField, AResumedTimerDoesNotCountThePauseAsFallTime)
+{
+    auto field = Field();
+    field->SetMillisecondsPerRow(100); // an 800 ms fall
+    field->Drop(std::vector<int32_t>(8, 1), 1);
+    for (int i = 0; i < 70 && lands.empty(); ++i)
+        panel.Update(now += 16);
+    ASSERT_EQ(lands.size(), 1U);
+    for (int i = 0; i < 10; ++i)
+        panel.Update(now += 16);
+    ASSERT_FALSE(field->TimerRunning());
+    panel.Update(now += 5000); // a long idle spell
+    field->Drop(std::vector<int32_t>(8, 0), 2);
+    panel.Update(now += 16);
+    panel.Update(now += 16);
+    EXPECT_EQ(lands.size(), 1U) << "the new ball starts at the top";
+    ASSERT_EQ(field->BallsInFlight(), 1);
+    EXPECT_LE(field->Balls()[0].ElapsedMs, 32.0f);
+}
+
 TEST_F(PlinkoField, AClearFromALandingHandlerEndsTheTick)
 {
     auto field = Field();
