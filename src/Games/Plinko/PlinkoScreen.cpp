@@ -112,9 +112,9 @@ void PlinkoScreen::Bind(Element& root)
     ladder.Default = DefaultStake;
     _slip = std::make_unique<Client::Framework::StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     _slip->SetTickVolume(StakeTickVolume);
+    _slip->SetRule([this](const Decimal& value) { return StakeRule(value, _stakeCeiling, _balance); });
+    _slip->MaxTarget = [this] { return MaxAffordableStake(_stakeCeiling, _balance); };
     _slip->SetStake(_stake);
-    // FIXME: the slip's ladder is fixed when it is made, so the board's ceiling and the balance are
-    // applied after each of its changes; move onto the slip's own rule once the kit takes one.
     _clicks.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
     _clicks.push_back(_slip->ActionPressed.Subscribe([this] { OnDrop(); }));
     Hook("context-toggle", [this] { ToggleContext(); });
@@ -259,11 +259,11 @@ void PlinkoScreen::OnBoardChanged()
 void PlinkoScreen::RequestTable()
 {
     if (!_client) return;
-    const int32_t seq = ++_tableSeq;
+    const auto seq = _tableSeq.Next();
     const int32_t rows = _rows;
     const PlinkoRisk risk = _risk;
     _client->Table(rows, risk, _life.Bind([this, seq, rows, risk](PlinkoTable table) {
-        if (seq != _tableSeq || rows != _rows || risk != _risk || table.Failed()) return;
+        if (!_tableSeq.IsCurrent(seq) || rows != _rows || risk != _risk || table.Failed()) return;
         AdoptTable(std::move(table));
     }));
 }
@@ -363,8 +363,6 @@ void PlinkoScreen::Render()
     if (!_root) return;
     if (_slip) {
         _slip->SetStake(_stake);
-        // What "slip-max" reaches for: the affordable maximum, or, with nothing known, the stake as it is.
-        _slip->SetBalance(MaxAffordableStake(_stakeCeiling, _balance).value_or(_stake));
         _slip->SetAction(_context.Demo->ActionLabel(PlinkoTexts::Drop), _context.Amounts().Amount(_stake));
         _slip->SetBusy(_requesting);
     }

@@ -4,6 +4,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/InstantTableScreen.h"
+#include "GameKit/Framework/LatestOnly.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "Games/Plinko/IPlinkoClient.h"
 #include "Games/Plinko/PlinkoRecords.h"
@@ -175,10 +176,11 @@ private:
     // Unknown until read: an unknown balance never refuses a drop here (the server decides).
     std::optional<Platform::Decimal> _balance;
     Platform::Decimal _stakeCeiling;
-    int32_t _tableSeq = 0;
+    // Only the newest paytable request's answer, and the newest stamp's hide, apply.
+    Client::Framework::LatestOnly _tableSeq;
     int32_t _litBucket = -1;
     bool _requesting = false;
-    int32_t _stampSeq = 0;
+    Client::Framework::LatestOnly _stampSeq;
     std::vector<PlinkoPastDrop> _past;
     // The answers whose balls are on the field, by the tag their ball carries, in drop order: a
     // board change reveals them off the board rather than losing them.

@@ -195,7 +195,7 @@ void PlinkoScreen::IdleStatus()
 
 void PlinkoScreen::ResetReadout()
 {
-    ++_stampSeq;
+    _stampSeq.Drop();
     if (_stamp) _stamp->Hide();
     Mark("mult", "is-idle", true);
     Mark("mult", "is-busted", false);
@@ -215,10 +215,10 @@ void PlinkoScreen::StampVerdict(const Decimal& m, HeatTier tier)
         _stamp->RemoveClass(heat);
     _stamp->AddClass("is-tier-" + std::string(Client::Feel::HeatTierName(tier)));
     _stamp->Land(word, Money::ToMultiplier(m) + "\u00D7", cls);
-    const int32_t seq = ++_stampSeq;
+    const auto seq = _stampSeq.Next();
     const float hold = std::max(_ladder ? _ladder->HoldMs(tier) : 0.0f, _motion ? _motion->RevealMs() : 0.0f);
     Later(_root.get(), _life.Watch(), WholeMs(hold), [this, seq] {
-        if (seq == _stampSeq && _stamp) _stamp->Hide();
+        if (_stampSeq.IsCurrent(seq) && _stamp) _stamp->Hide();
     });
 }
 
