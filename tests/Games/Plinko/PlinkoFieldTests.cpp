@@ -288,6 +288,26 @@ TEST_F(PlinkoField, AResumedTimerDoesNotCountThePauseAsFallTime)
     EXPECT_LE(field->Balls()[0].ElapsedMs, 32.0f);
 }
 
+TEST_F(PlinkoField, TicksKeepTheListsStorage)
+{
+    auto field = Field();
+    field->SetMillisecondsPerRow(16);
+    field->Drop(std::vector<int32_t>(8, 1), 1);
+    field->Drop(std::vector<int32_t>(8, 0), 2);
+    const auto* balls = field->Balls().data();
+    const auto* splashes = field->Splashes().data();
+    ASSERT_NE(splashes, nullptr) << "room for splashes is made before the first landing";
+    for (int tick = 0; tick < 12; ++tick) {
+        (void)Platform::Testing::Record(*field); // trails fill as they are painted
+        field->Step(16);
+        if (field->BallsInFlight() > 0) {
+            ASSERT_EQ(field->Balls().data(), balls) << "tick " << tick;
+        }
+        ASSERT_EQ(field->Splashes().data(), splashes) << "tick " << tick;
+    }
+    EXPECT_EQ(lands.size(), 2U);
+}
+
 TEST_F(PlinkoField, AClearFromALandingHandlerEndsTheTick)
 {
     auto field = Field();
