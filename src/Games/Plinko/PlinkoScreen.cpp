@@ -240,6 +240,7 @@ void PlinkoScreen::OnBoardChanged()
     // The balls about to be cleared carry answers the server has settled: they are revealed off
     // the board first, never lost.
     RevealOffBoardFalling();
+    ReleaseWhenShown();
     if (_field) {
         _field->ClearBalls();
         _field->SetRows(_rows);

@@ -94,6 +94,8 @@ public:
     [[nodiscard]] const std::vector<PlinkoPastDrop>& Past() const { return _past; }
     [[nodiscard]] PlinkoFieldElement* Field() const { return _field.get(); }
     [[nodiscard]] std::size_t AnswersInFlight() const { return _falling.size(); }
+    // Whether the figures (the practice credits in demo play) wait for a ball still to land.
+    [[nodiscard]] bool HoldingFigures() const { return _flow.Holding(); }
 
     // The stake setter: at least MinStake, at most the affordable maximum when that is at least
     // MinStake, cut to cents.
@@ -140,6 +142,8 @@ private:
     void OnBallLanded(int32_t bucket, uint64_t tag);
     void OnPegStruck(int32_t row);
     void RevealOffBoardFalling();
+    // Lets the held figures go once no answer is out and no ball is still to land.
+    void ReleaseWhenShown();
     void Reveal(const PlinkoResult& result, bool onBoard);
     void LearnBucket(const PlinkoResult& result);
     void HighlightBucket(int32_t bucket);

@@ -62,9 +62,7 @@ void PlinkoScreen::AdoptBet(PlinkoResult result)
         Render();
         return;
     }
-    // FIXME: the balance is learned at the reveal, so the figures are let go now rather than held
-    // until the ball lands: several balls may be in the air at once.
-    _flow.Release();
+    // The next drop may start now; the figures stay held until every ball on the field is shown.
     _flow.SetBusy(false);
     const bool onBoard = result.Rows == _rows && result.Risk == _risk;
     if (!onBoard) {
@@ -80,7 +78,13 @@ void PlinkoScreen::AdoptBet(PlinkoResult result)
         _falling.emplace(tag, std::move(result));
         _field->Drop(bits, tag);
     }
+    ReleaseWhenShown();
     Render();
+}
+
+void PlinkoScreen::ReleaseWhenShown()
+{
+    if (_falling.empty() && !_requesting && _flow.Holding()) _flow.Release();
 }
 
 void PlinkoScreen::OnBallLanded(int32_t, uint64_t tag)
@@ -91,6 +95,7 @@ void PlinkoScreen::OnBallLanded(int32_t, uint64_t tag)
     const PlinkoResult result = std::move(it->second);
     _falling.erase(it);
     Reveal(result, true);
+    ReleaseWhenShown();
 }
 
 void PlinkoScreen::OnPegStruck(int32_t)

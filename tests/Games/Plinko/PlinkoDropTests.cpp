@@ -200,6 +200,41 @@ TEST_F(PlinkoDrop, AnAnswerForAnEarlierBoardIsRevealedOffItAndKeptFromTheGhosts)
     EXPECT_TRUE(Field().Ghosts().empty());
 }
 
+TEST_F(PlinkoDrop, FiguresWaitUntilTheLastBallHasLanded)
+{
+    Open();
+    Press("slip-action");
+    client->AnswerBet(Answer(8, PlinkoRisk::Low, kThreeRight, "0.5"));
+    Run(FastMs() + 16);
+    ASSERT_EQ(Field().BallsInFlight(), 1);
+    EXPECT_TRUE(screen->HoldingFigures()) << "the ball is still to land";
+    Press("slip-action");
+    client->AnswerBet(Answer(8, PlinkoRisk::Low, kThreeRight, "0.5"));
+    Run(FastMs() * 8);
+    ASSERT_EQ(screen->Past().size(), 1U) << "the first ball has landed";
+    EXPECT_TRUE(screen->HoldingFigures()) << "the second ball is still falling";
+    Run(FallMs(8));
+    EXPECT_FALSE(screen->HoldingFigures());
+    EXPECT_EQ(screen->Past().size(), 2U);
+    Press("slip-action");
+    client->AnswerBet(Testing::Refused("timeout"));
+    Run(FastMs() + 16);
+    EXPECT_FALSE(screen->HoldingFigures()) << "a refusal lets them go";
+}
+
+TEST_F(PlinkoDrop, LeavingDisposesTheClientAndALateAnswerChangesNothing)
+{
+    Open();
+    Press("slip-action");
+    auto pending = client->PendingBet;
+    layer->SetActive(false);
+    EXPECT_TRUE(client->Disposed);
+    pending(Answer(8, PlinkoRisk::Low, kThreeRight, "2"));
+    Run(FastMs() + FallMs(8));
+    EXPECT_TRUE(screen->Past().empty());
+    EXPECT_EQ(screen->AnswersInFlight(), 0U);
+}
+
 TEST_F(PlinkoDrop, TheLandedBucketIsHitBrieflyAndStaysLit)
 {
     Open();
