@@ -46,7 +46,6 @@ constexpr std::string_view kHidden = "is-hidden";
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kUp = "is-up";
 constexpr std::string_view kDown = "is-down";
-constexpr std::string_view kPricePrefix = "target_";
 constexpr float kShaftColumn = 0.3f;
 constexpr uint32_t kScatterSeed = 20;
 
@@ -335,9 +334,7 @@ void LimboScreen::Render()
     SetText("step-hint",
             LimboTexts::StepHint(LimboTargetRules::FormatTarget(LimboTargetRules::StepFor(_target))));
     // Only the preset targets are published; any other shows no price.
-    const auto price = _published.find(std::string(kPricePrefix) + target);
-    const std::optional<std::string> label =
-        price != _published.end() ? Live::PublishedPrices::Label(price->second) : std::nullopt;
+    const std::optional<std::string> label = LimboTargetRules::PriceFor(_published, _target);
     SetText("price", label.value_or(""));
     Mark("stat-price", kHidden, !label);
     if (Label* session = FindLabel("session-value")) {
@@ -382,10 +379,15 @@ void LimboScreen::OpenFairness()
     (void)Client::Fairness::FairnessPanel::Open(_root.get(), fairness, _context.ForFairness());
 }
 
+void LimboScreen::SetReducedMotion(bool on)
+{
+    ApplyReducedMotion(on);
+}
+
 void LimboScreen::ApplyReducedMotion(bool on)
 {
     _reducedMotion = on;
-    SetReducedMotion(on);
+    InstantTableScreen::SetReducedMotion(on);
     if (_parallax) _parallax->SetDrifting(!on);
     if (_rocket) _rocket->SetPlume(!on);
 }

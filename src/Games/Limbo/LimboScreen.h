@@ -91,6 +91,13 @@ public:
     // The spark scatter's source of numbers in [0, 1); a test seeds its own.
     void SetBurstScatter(std::function<double()> scatter) { _burstScatter = std::move(scatter); }
 
+    // The root's "reduce-motion" mark, the parallax drift and the rocket's plume (both off when
+    // reduced). Hides the kit's, which marks the root only.
+    void SetReducedMotion(bool on);
+    [[nodiscard]] bool ReducedMotion() const { return _reducedMotion; }
+    [[nodiscard]] const std::array<float, 3>& GridY() const { return _gridY; }
+    [[nodiscard]] const std::array<bool, 3>& GridShown() const { return _gridShown; }
+
     // The run's length for a draw: SlowMs for one at most 1, CelebrateMs from 20 up; 0 without
     // motion tokens.
     [[nodiscard]] double RunLengthFor(double x) const;

@@ -1,6 +1,7 @@
 #include "Games/Limbo/LimboTargetRules.h"
 
 #include "Feel/Money/Money.h"
+#include "GameKit/Live/PublishedPrices.h"
 
 #include <algorithm>
 
@@ -61,6 +62,15 @@ Decimal LimboTargetRules::Stepped(const Decimal& target, int direction)
 std::string LimboTargetRules::FormatTarget(const Decimal& value)
 {
     return value.ToString("0.00");
+}
+
+std::optional<std::string>
+LimboTargetRules::PriceFor(const std::map<std::string, std::string, std::less<>>& published,
+                           const Decimal& target)
+{
+    const auto price = published.find("target_" + FormatTarget(target));
+    if (price == published.end()) return std::nullopt;
+    return Live::PublishedPrices::Label(price->second);
 }
 
 const LimboTargetRules::Preset* LimboTargetRules::PresetFor(const Decimal& target)

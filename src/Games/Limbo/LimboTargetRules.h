@@ -3,6 +3,9 @@
 #include "Platform/Core/Decimal.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,11 @@ public:
     [[nodiscard]] static Platform::Decimal Stepped(const Platform::Decimal& target, int direction);
     // Invariant "0.00".
     [[nodiscard]] static std::string FormatTarget(const Platform::Decimal& value);
+    // The published price cell's text for a target: the entry labelled "target_" + the target with
+    // two decimals, as PublishedPrices::Label writes it; none when that target is not published.
+    [[nodiscard]] static std::optional<std::string>
+    PriceFor(const std::map<std::string, std::string, std::less<>>& published,
+             const Platform::Decimal& target);
     // The preset whose value equals the target, or none.
     [[nodiscard]] static const Preset* PresetFor(const Platform::Decimal& target);
 

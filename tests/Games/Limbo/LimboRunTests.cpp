@@ -184,10 +184,15 @@ TEST_F(LimboRun, ALostDrawLandsUnderTheTargetWithEightStallSparks)
     EXPECT_TRUE(screen->Rocket()->HasClass("is-under"));
     EXPECT_EQ(Sparks("limbo__spark--stall"), 8U);
     EXPECT_EQ(Sparks("limbo__spark--land"), 0U);
+    EXPECT_EQ(Find("rocket-host")->Query<Platform::Ui::Element>({}, "is-spent").size(), 8U)
+        << "sent on their way";
     EXPECT_EQ(Count(Kind::Sound, GameSound::BustThump), 1U);
     EXPECT_FALSE(feedback->Looping());
     EXPECT_EQ(Text("session-value"), context.Amounts().Signed(D("-100")));
     EXPECT_TRUE(Has("session-value", "is-down"));
+    // A stall spark lives NormalMs of hold and NormalMs of flight.
+    Run(2 * NormalMs() + 32);
+    EXPECT_EQ(Sparks("spark"), 0U);
 }
 
 TEST_F(LimboRun, AWinOfTwentyFiveAtTwoLandsAtMaxHeatWithThirtyEightSparksAndCelebratesAtMid)

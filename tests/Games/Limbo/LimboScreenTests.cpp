@@ -4,6 +4,8 @@
 #include "LimboTestWorld.h"
 
 #include "GameKit/Framework/FakeDemoView.h"
+#include "Games/Limbo/LimboClimbElement.h"
+#include "Games/Limbo/LimboRocketElement.h"
 #include "Games/Limbo/LimboTargetRules.h"
 #include "Games/Limbo/LimboTexts.h"
 #include "TestNames.h"
@@ -263,6 +265,43 @@ TEST_F(LimboScreenWorld, InDemoTheActionIsTheDemosAndTooFewCreditsOpenItsPrompt)
     demo->Push(Decimal(5000));
     Press("slip-action");
     EXPECT_EQ(client->Bets.size(), 1U);
+}
+
+TEST_F(LimboScreenWorld, TheGridSitsAtQuartersOfThePlotAndItsLabelsReadTheScale)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const float h = screen->Climb()->ContentRect().Height;
+    ASSERT_GT(h, 0);
+    const auto& ys = screen->GridY();
+    EXPECT_NEAR(ys[0], 0.75f * h, 0.01f);
+    EXPECT_NEAR(ys[1], 0.5f * h, 0.01f);
+    EXPECT_NEAR(ys[2], 0.25f * h, 0.01f);
+    EXPECT_TRUE(screen->GridShown()[0]) << "the lowest line always shows";
+    // Target 2.00: axis top 2^(1/0.6) = 3.1748; its quarter powers 1.3348, 1.7818, 2.3784.
+    const auto labels = Find("axis")->Query<Platform::Ui::Label>({}, "limbo__axis-label");
+    ASSERT_EQ(labels.size(), 3U);
+    EXPECT_EQ(labels[0]->Text(), "1.33x");
+    EXPECT_EQ(labels[1]->Text(), "1.78x");
+    EXPECT_EQ(labels[2]->Text(), "2.38x");
+    // A higher target raises the axis top: the lines stay, their labels change.
+    Press("target-1000");
+    EXPECT_NEAR(screen->GridY()[1], 0.5f * h, 0.01f);
+    EXPECT_EQ(labels[1]->Text(), "6.81x") << "10^(1/0.6) = 46.42, its root 6.81";
+}
+
+TEST_F(LimboScreenWorld, ReducedMotionStopsTheDriftAndThePlumeAndIsOffAtEveryStart)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(screen->ReducedMotion());
+    EXPECT_TRUE(screen->Rocket()->Plume());
+    screen->SetReducedMotion(true);
+    EXPECT_TRUE(Root()->HasClass("reduce-motion"));
+    EXPECT_FALSE(screen->Rocket()->Plume());
+    screen->SetReducedMotion(false);
+    EXPECT_FALSE(Root()->HasClass("reduce-motion"));
+    EXPECT_TRUE(screen->Rocket()->Plume());
 }
 
 TEST_F(LimboScreenWorld, DisablingDisposesTheClientAndStopsTheLoop)

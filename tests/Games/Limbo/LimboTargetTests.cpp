@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace Casino::Games::Limbo {
@@ -84,6 +87,18 @@ TEST(LimboTarget, FormatsWithTwoDecimalsAndFindsPresets)
     }
     EXPECT_EQ(LimboTargetRules::PresetFor(D("3.00")), nullptr);
     EXPECT_EQ(LimboTargetRules::PresetFor(D("2.01")), nullptr);
+}
+
+TEST(LimboTarget, OnlyAPublishedTargetHasAPrice)
+{
+    // The server publishes the five presets only.
+    const std::map<std::string, std::string, std::less<>> published{
+        {"target_2.00", "2.0000"}, {"target_1.50", "1.5"}, {"target_50.00", "50.0000"}};
+    EXPECT_EQ(LimboTargetRules::PriceFor(published, D("2")), "2x") << "read with two decimals";
+    EXPECT_EQ(LimboTargetRules::PriceFor(published, D("1.50")), "1.5x");
+    EXPECT_EQ(LimboTargetRules::PriceFor(published, D("50.00")), "50x");
+    EXPECT_EQ(LimboTargetRules::PriceFor(published, D("3.00")), std::nullopt);
+    EXPECT_EQ(LimboTargetRules::PriceFor({}, D("2.00")), std::nullopt);
 }
 
 TEST(LimboKeypad, EachKeyEditsTheTypedText)
