@@ -28,17 +28,6 @@ Decimal LimboStakeRules::Clamp(const Decimal& value, const std::optional<Decimal
     return stake.Round(kStakePlaces, Platform::MidpointRounding::ToZero);
 }
 
-Decimal LimboStakeRules::MaxButton(const Decimal& stake, const Decimal& ceiling,
-                                   const std::optional<Decimal>& balance)
-{
-    return MaxAffordableStake(ceiling, balance).value_or(stake);
-}
-
-bool LimboStakeRules::RefusedLocally(const Decimal& stake, const std::optional<Decimal>& balance)
-{
-    return balance && stake > *balance;
-}
-
 bool LimboStakeRules::CapShown(const Decimal& ceiling, const std::optional<Decimal>& balance)
 {
     return ceiling >= MinStake && balance && ceiling < *balance;

@@ -6,8 +6,9 @@
 
 namespace Casino::Games::Limbo {
 
-// The slip's stake rule. A balance never read is unknown, not zero: it caps nothing and refuses
-// nothing here (the server decides), so only the quote's ceiling can bind then. Pure.
+// The slip's stake rule. A balance never read is unknown, not zero: it caps nothing, so only the
+// quote's ceiling can bind then (and the bet's own check refuses only against a known balance).
+// Pure.
 class LimboStakeRules
 {
 public:
@@ -22,13 +23,6 @@ public:
     // caps nothing); then cut toward zero to two places.
     [[nodiscard]] static Platform::Decimal Clamp(const Platform::Decimal& value,
                                                  const std::optional<Platform::Decimal>& cap);
-    // What "slip-max" asks for: the affordable maximum, or the stake as it is when none is known.
-    [[nodiscard]] static Platform::Decimal MaxButton(const Platform::Decimal& stake,
-                                                     const Platform::Decimal& ceiling,
-                                                     const std::optional<Platform::Decimal>& balance);
-    // Whether the slip refuses the stake before sending: only against a known balance.
-    [[nodiscard]] static bool RefusedLocally(const Platform::Decimal& stake,
-                                             const std::optional<Platform::Decimal>& balance);
     // Whether the win-cap notice shows: a ceiling of at least MinStake below a known balance.
     [[nodiscard]] static bool CapShown(const Platform::Decimal& ceiling,
                                        const std::optional<Platform::Decimal>& balance);

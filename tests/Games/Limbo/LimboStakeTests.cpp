@@ -1,5 +1,5 @@
 // The slip's stake rule: the floor, the cap that binds, the cut, and a balance never read, which
-// caps and refuses nothing (the server decides).
+// caps nothing.
 #include "Games/Limbo/LimboStakeRules.h"
 
 #include <gtest/gtest.h>
@@ -63,28 +63,12 @@ TEST(LimboStake, ClampFloorsCapsAndCuts)
         EXPECT_EQ(LimboStakeRules::Clamp(D(row.Value), row.Cap), D(row.Stake)) << row.Why;
 }
 
-TEST(LimboStake, MaxButtonKeepsTheStakeWhenNothingIsKnown)
+TEST(LimboStake, ABalanceOfFiveLeavesTheStakeOnTheFloor)
 {
-    EXPECT_EQ(LimboStakeRules::MaxButton(D("100"), D("0"), D("50")), D("50"));
-    EXPECT_EQ(LimboStakeRules::MaxButton(D("100"), D("0"), kUnknown), D("100"));
-    EXPECT_EQ(LimboStakeRules::MaxButton(D("100"), D("500"), kUnknown), D("500"));
-    // With a balance of 5 the max button asks for 5, which the floor lifts to 10.
-    const Decimal max = LimboStakeRules::MaxButton(D("100"), D("0"), D("5"));
-    EXPECT_EQ(LimboStakeRules::Clamp(max, LimboStakeRules::MaxAffordableStake(D("0"), D("5"))), D("10"));
-}
-
-TEST(LimboStake, OnlyAKnownBalanceRefusesABetLocally)
-{
-    EXPECT_TRUE(LimboStakeRules::RefusedLocally(D("10"), D("5")));
-    EXPECT_TRUE(LimboStakeRules::RefusedLocally(D("50.01"), D("50")));
-    EXPECT_FALSE(LimboStakeRules::RefusedLocally(D("50"), D("50")));
-    EXPECT_TRUE(LimboStakeRules::RefusedLocally(D("10"), D("0"))) << "a balance read as zero is known";
-}
-
-TEST(LimboStake, AnUnknownBalanceRefusesNothing)
-{
-    EXPECT_FALSE(LimboStakeRules::RefusedLocally(D("10"), kUnknown));
-    EXPECT_FALSE(LimboStakeRules::RefusedLocally(D("9700"), kUnknown));
+    // "slip-max" asks for the balance, 5, which the floor lifts back to 10.
+    const auto max = LimboStakeRules::MaxAffordableStake(D("0"), D("5"));
+    ASSERT_TRUE(max.has_value());
+    EXPECT_EQ(LimboStakeRules::Clamp(*max, max), D("10"));
 }
 
 TEST(LimboStake, TheCapNoticeShowsOnlyWhenTheCeilingBindsBelowAKnownBalance)
