@@ -484,11 +484,13 @@ void LimboScreen::SyncPlot()
     if (Element* readout = Find("readout-layer")) {
         const float r = readout->Layout().Height;
         if (r > 0) {
+            // The rail and the console in the climb's coordinates.
+            const float origin = _climb->WorldBound().Y;
             const Element* rail = Find("toprail");
-            const float railBottom = rail != nullptr ? rail->Layout().Y + rail->Layout().Height : 0.0f;
+            const float railBottom = rail != nullptr ? rail->WorldBound().Bottom() - origin : 0.0f;
             const Element* console = Find("console");
             const float consoleTop =
-                console != nullptr && console->Layout().Height > 0 ? console->Layout().Y : h;
+                console != nullptr && console->Layout().Height > 0 ? console->WorldBound().Y - origin : h;
             readout->Style().SetTop(
                 Length::Px(LimboPlot::ReadoutTop(yOf(_climb->Head()), r, railBottom, consoleTop)));
         }

@@ -18,6 +18,7 @@ namespace Casino::Games::Limbo::Testing {
 namespace {
 
 using Platform::Decimal;
+using Platform::Ui::Element;
 
 Decimal D(const char* text)
 {
@@ -284,6 +285,14 @@ TEST_F(LimboScreenWorld, TheGridSitsAtQuartersOfThePlotAndItsLabelsReadTheScale)
     EXPECT_EQ(labels[0]->Text(), "1.33x");
     EXPECT_EQ(labels[1]->Text(), "1.78x");
     EXPECT_EQ(labels[2]->Text(), "2.38x");
+    // The readout rides at the head (on the floor before a bet): its top r above it, held under the
+    // top rail.
+    Element* readout = Find("readout-layer");
+    const float r = readout->Layout().Height;
+    ASSERT_GT(r, 0);
+    const float top = readout->WorldBound().Y - screen->Climb()->WorldBound().Y;
+    EXPECT_NEAR(top, h - r, 0.5f) << "a head of 1 sits on the floor";
+    EXPECT_GE(top, Find("toprail")->WorldBound().Bottom() - screen->Climb()->WorldBound().Y - 0.5f);
     // A higher target raises the axis top: the lines stay, their labels change.
     Press("target-1000");
     EXPECT_NEAR(screen->GridY()[1], 0.5f * h, 0.01f);
