@@ -265,7 +265,13 @@ TEST_F(LimboScreenWorld, InDemoTheActionIsTheDemosAndTooFewCreditsOpenItsPrompt)
     EXPECT_EQ(demo->OutOfCredits, 1);
     demo->Push(Decimal(5000));
     Press("slip-action");
-    EXPECT_EQ(client->Bets.size(), 1U);
+    ASSERT_EQ(client->Bets.size(), 1U);
+    // The server's own refusal for spent credits opens the prompt too, with its text.
+    client->AnswerBet(Refused("demo_credits_exhausted"));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(demo->OutOfCredits, 2);
+    EXPECT_EQ(Text("slip-error"), "Out of demo credits.");
+    EXPECT_EQ(screen->State(), LimboBetState::Idle);
 }
 
 TEST_F(LimboScreenWorld, TheGridSitsAtQuartersOfThePlotAndItsLabelsReadTheScale)
