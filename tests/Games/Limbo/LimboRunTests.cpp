@@ -143,6 +143,9 @@ TEST_F(LimboRun, AWinningClimbMarksTheTargetClearedAsTheHeadPassesIt)
     Run(length / 10);
     EXPECT_EQ(screen->State(), LimboBetState::Rolling);
     EXPECT_EQ(Pulses(kMedium), 1U) << "once a run";
+    // A tap on the action while the climb runs sends nothing.
+    Press("slip-action");
+    EXPECT_EQ(client->Bets.size(), 1U);
 }
 
 TEST_F(LimboRun, AWinAtTheTargetIsClearedOnlyWhenItLandsAndALossNever)

@@ -3,6 +3,7 @@
 // is unknown until read (never refusing locally) or kept when a reply carries none.
 #include "LimboTestWorld.h"
 
+#include "App/Frame/SheetStack.h"
 #include "GameKit/Framework/FakeDemoView.h"
 #include "Games/Limbo/LimboClimbElement.h"
 #include "Games/Limbo/LimboRocketElement.h"
@@ -80,6 +81,7 @@ TEST_F(LimboScreenWorld, APresetTargetSelectsItsButtonAndAnyOtherTheKeypadButton
     ASSERT_FALSE(HasFatalFailure());
     Press("target-500");
     EXPECT_EQ(screen->Target(), D("5.00"));
+    EXPECT_EQ(Text("slip-payout"), context.Amounts().Amount(D("500"))) << "stake x target";
     EXPECT_TRUE(Has("target-500", "is-selected"));
     EXPECT_FALSE(Has("target-200", "is-selected"));
     EXPECT_FALSE(Has("target-set", "is-selected"));
@@ -120,6 +122,28 @@ TEST_F(LimboScreenWorld, TheKeypadTypesClampsAndConfirmsWithoutThrowingOnALongNu
         Run(NormalMs() + 16);
         EXPECT_FALSE(screen->Keypad()->IsOpen()) << row.Why;
     }
+}
+
+TEST_F(LimboScreenWorld, TheBackKeyClosesTheKeypadAndTheKeypadWaitsOutABet)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("target-set");
+    ASSERT_TRUE(screen->Keypad()->IsShown());
+    EXPECT_EQ(context.Sheets->Top(), screen->Keypad()->Sheet());
+    EXPECT_TRUE(context.Sheets->Dismiss());
+    EXPECT_FALSE(screen->Keypad()->IsShown());
+    EXPECT_EQ(context.Sheets->Top(), nullptr);
+    Run(NormalMs() + 16);
+    EXPECT_FALSE(screen->Keypad()->IsOpen());
+    // While a bet is out, neither the keypad nor the presets or steppers move the target.
+    Press("slip-action");
+    Press("target-set");
+    EXPECT_FALSE(screen->Keypad()->IsShown());
+    Press("target-500");
+    Press("target-plus");
+    EXPECT_EQ(screen->Target(), D("2.00"));
+    EXPECT_FALSE(Enabled("target-500"));
 }
 
 TEST_F(LimboScreenWorld, TheKeypadStartsFromTheTargetAndCancelChangesNothing)
