@@ -69,8 +69,10 @@ LimboScreen::LimboScreen(Client::Framework::GameContext context)
 
 LimboScreen::~LimboScreen()
 {
-    // The loop plays through the context's feedback: it stops while that is still there.
+    // The loop plays through the context's feedback, and the keypad unregisters from its sheet
+    // stack: both go while the context is still there.
     StopRiseLoop();
+    _keypad.reset();
 }
 
 // ---- lifecycle
