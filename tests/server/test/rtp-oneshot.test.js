@@ -4,13 +4,18 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { GRID, MAIN, buckets, holdsBounds, returnOf, rtpTable, tally } from './rtp-kit.js';
+import { GRID, MAIN, buckets, holdsBounds, ratio, returnOf, rtpTable, tally } from './rtp-kit.js';
 import { Plinko, RISKS as PLINKO_RISKS, ROWS as PLINKO_ROWS } from '../lib/games/plinko.js';
 import { CUTS as DIAMONDS_CUTS, Diamonds, GEMS as DIAMONDS_GEMS } from '../lib/games/diamonds.js';
 import { Cases, DRAWS as CASES_DRAWS, TIERS as CASES_TIERS } from '../lib/games/cases.js';
 import { ONE_SHOT_GAMES } from '../lib/games/instant.js';
+import { MARKETS as RPS_MARKETS, settlementOf as rpsSettlement } from '../lib/games/rps.js';
+import { RPS_THROWS, rpsHouseThrow, rpsRound } from '../public/fair/oneshot.js';
 
 const rows = rtpTable();
+
+/** Every tuple of `n` items from `items`. */
+const tuples = (items, n) => (n === 0 ? [[]] : tuples(items, n - 1).flatMap((t) => items.map((x) => [...t, x])));
 
 /** What a module's bet on `selection` settles on the floats `floats`: its outcome and multiplier
  *  in hundredths. */
@@ -70,6 +75,31 @@ describe('plinko, diamonds and cases returns', () => {
   });
 
 });
+
+describe('rock-paper-scissors', () => {
+  // Each house throw's share of the grid, read through the game's own thirds.
+  const house = buckets(3).map((b) => ({ weight: b.weight, throw: rpsHouseThrow(() => b.first, 0) }));
+  // The fair share of each market's return, worked by hand: wins (and classic's pushes) over the
+  // round rows, times the pay.
+  const byHand = { classic: (1.96 + 1) / 3, sudden_death: 2.91 / 3, tie_call: 2.91 / 3, bo3_win: (10 / 27) * 2.61, bo3_tie: (7 / 27) * 3.74 };
+
+  for (const [market, { pays, rounds }] of Object.entries(RPS_MARKETS)) {
+    it(`returns ${byHand[market].toFixed(4)} on ${market} whatever the player throws`, () => {
+      let best = -1;
+      for (const throws of tuples(RPS_THROWS, rounds)) {
+        let sum = 0n;
+        for (const hs of tuples(house, rounds)) {
+          const weight = hs.reduce((w, h) => w * h.weight, 1n);
+          sum += weight * rpsSettlement(market, throws.map((t, i) => rpsRound(t, hs[i].throw))).multiplier;
+        }
+        best = Math.max(best, ratio(sum, GRID ** BigInt(rounds) * 10000n));
+      }
+      rows.push({ game: 'rps', bet: market, pays: `${Number(pays) / 10000}x`, rtp: best, method: 'exact, best throw', floor: MAIN });
+      assert.ok(Math.abs(best - byHand[market]) < 1e-8, `${market}: ${best}`);
+    });
+  }
+});
+
 
 describe('every one-shot game', () => {
   it('has its returns worked out here, each under 1 and at 0.9 or more', () => {

@@ -252,6 +252,10 @@ describe('verifier page', () => {
         play: async () => bet('cases', { stake: '10.0000', selection: { tier: 'gold' } }),
         check: (o, last) => assert.deepEqual({ r: last.outcome.r, prizeIndex: last.outcome.prizeIndex }, { r: o.r, prizeIndex: o.rows.gold }),
       },
+      rps: {
+        play: async () => bet('rps', { stake: '10.0000', selection: { market: 'bo3_tie', throws: ['rock', 'paper', 'scissors'] } }),
+        check: (o, last) => assert.deepEqual(last.outcome.houseThrows, o.houseThrows),
+      },
       // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
       ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
         play: async () => bet(slug, { stake: '10.0000' }),

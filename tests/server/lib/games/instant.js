@@ -41,6 +41,7 @@ import { DRAGON_TOWER_RULES } from './dragontower.js';
 import { Plinko } from './plinko.js';
 import { Diamonds } from './diamonds.js';
 import { Cases } from './cases.js';
+import { SLUG as RPS, Rps } from './rps.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
@@ -49,6 +50,7 @@ export const ONE_SHOT_GAMES = {
   plinko: Plinko,
   diamonds: Diamonds,
   cases: Cases,
+  [RPS]: Rps,
 };
 
 // No one-shot bet may stand to win more than this: one whose selection could is refused before

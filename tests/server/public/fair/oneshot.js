@@ -40,6 +40,23 @@ export function casesRow(tier, r) {
   throw new RangeError(`draw ${r} is outside 0..${CASES_DRAWS - 1}`);
 }
 
+// ---- Rock-paper-scissors ("rps") ----
+
+export const RPS_THROWS = ['rock', 'paper', 'scissors'];
+// Best of three plays three rounds whatever the first two gave.
+export const RPS_ROUNDS = 3;
+
+/** The house's throw of round i: float i in thirds. */
+export const rpsHouseThrow = (floatOf, i) => RPS_THROWS[Math.min(2, Math.floor(floatOf(i) * 3))];
+
+/** "win", "loss" or "tie" of the player's throw against the house's: each beats the one before it. */
+export function rpsRound(player, house) {
+  const p = RPS_THROWS.indexOf(player);
+  const h = RPS_THROWS.indexOf(house);
+  if (p === h) return 'tie';
+  return (p - h + 3) % 3 === 1 ? 'win' : 'loss';
+}
+
 // slug → {kind: "instant", name, floats, outcome(floatOf)}.
 export const ONE_SHOT_FAIR = {
   plinko: {
@@ -64,6 +81,10 @@ export const ONE_SHOT_FAIR = {
       return { r, rows: Object.fromEntries(Object.keys(CASES_TABLES).map((tier) => [tier, casesRow(tier, r)])) };
     },
   },
+  rps: {
+    kind: 'instant', name: 'Rock Paper Scissors', floats: RPS_ROUNDS,
+    outcome: (f) => ({ houseThrows: Array.from({ length: RPS_ROUNDS }, (_, i) => rpsHouseThrow(f, i)) }),
+  },
 };
 
 // slug → (outcome) → [label, text] rows.
@@ -73,6 +94,7 @@ const ROWS = {
   diamonds: (o) => [['Gems', o.gems.join(', ')], ['Hand', o.hand.replace('_', ' ')]],
   cases: (o) => [['Draw', `${o.r} of 0-${CASES_DRAWS - 1}`],
     ...Object.entries(o.rows).map(([tier, row]) => [`${tier[0].toUpperCase()}${tier.slice(1)} prize row`, `${row + 1} (${CASES_TABLES[tier][row][1]}x)`])],
+  rps: (o) => [['House throws, round by round (a one-round market plays the first)', o.houseThrows.join(' ')]],
 };
 
 /** The verifier's rows of a one-shot game's outcome; null for a slug that is not one. */
