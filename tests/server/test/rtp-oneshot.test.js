@@ -9,6 +9,8 @@ import { Plinko, RISKS as PLINKO_RISKS, ROWS as PLINKO_ROWS } from '../lib/games
 import { CUTS as DIAMONDS_CUTS, Diamonds, GEMS as DIAMONDS_GEMS } from '../lib/games/diamonds.js';
 import { Cases, DRAWS as CASES_DRAWS, TIERS as CASES_TIERS } from '../lib/games/cases.js';
 import { ONE_SHOT_GAMES } from '../lib/games/instant.js';
+import { Limbo, MAX_TARGET as LIMBO_MAX, MIN_TARGET as LIMBO_MIN, PRESET_TARGETS as LIMBO_PRESETS } from '../lib/games/limbo.js';
+import { hundredthsText, limboPoint } from '../public/fair/oneshot.js';
 import { MARKETS as RPS_MARKETS, settlementOf as rpsSettlement } from '../lib/games/rps.js';
 import { RPS_THROWS, rpsHouseThrow, rpsRound } from '../public/fair/oneshot.js';
 
@@ -96,6 +98,37 @@ describe('rock-paper-scissors', () => {
       }
       rows.push({ game: 'rps', bet: market, pays: `${Number(pays) / 10000}x`, rtp: best, method: 'exact, best throw', floor: MAIN });
       assert.ok(Math.abs(best - byHand[market]) < 1e-8, `${market}: ${best}`);
+    });
+  }
+});
+
+
+describe('limbo', () => {
+  // The draw only grows with the float, so the winning floats of a target are those from the
+  // first one that reaches it: found by bisection over the 2^32 grid through the game's own draw.
+  const drawAt = (k) => limboPoint(() => Number(k) / 2 ** 32);
+  function winningFloats(target) {
+    let lo = 0n;
+    let hi = GRID;
+    while (lo < hi) {
+      const mid = (lo + hi) / 2n;
+      if (drawAt(mid) >= target) hi = mid;
+      else lo = mid + 1n;
+    }
+    return GRID - lo;
+  }
+
+  for (const target of [LIMBO_MIN, ...LIMBO_PRESETS, LIMBO_MAX]) {
+    const text = hundredthsText(target);
+    it(`returns about 0.99 on a ${text} target, paid the target`, () => {
+      const wins = winningFloats(target);
+      // The draw at the first winning float reaches the target and the one before does not.
+      assert.ok(drawAt(GRID - wins) >= target && (wins === GRID || drawAt(GRID - wins - 1n) < target));
+      const pays = new Limbo().maxMultiplier({ target });
+      const rtp = ratio(wins * pays, GRID * 10000n);
+      rows.push({ game: 'limbo', bet: `target ${text}`, pays: `${text}x`, rtp, method: 'exact, counted on the grid', floor: MAIN });
+      // 0.99 / target of the floats win, less under one float's worth of the target.
+      assert.ok(rtp <= 0.99 && 0.99 - rtp < (target / 100) / 2 ** 32 + 1e-12, `${text}: ${rtp}`);
     });
   }
 });

@@ -256,6 +256,10 @@ describe('verifier page', () => {
         play: async () => bet('rps', { stake: '10.0000', selection: { market: 'bo3_tie', throws: ['rock', 'paper', 'scissors'] } }),
         check: (o, last) => assert.deepEqual(last.outcome.houseThrows, o.houseThrows),
       },
+      limbo: {
+        play: async () => bet('limbo', { stake: '10.0000', selection: { target: '2.00' } }),
+        check: (o, last) => assert.equal(last.outcome.x, o.x),
+      },
       // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
       ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
         play: async () => bet(slug, { stake: '10.0000' }),

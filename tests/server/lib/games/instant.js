@@ -42,6 +42,7 @@ import { Plinko } from './plinko.js';
 import { Diamonds } from './diamonds.js';
 import { Cases } from './cases.js';
 import { SLUG as RPS, Rps } from './rps.js';
+import { SLUG as LIMBO, Limbo } from './limbo.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
@@ -51,6 +52,7 @@ export const ONE_SHOT_GAMES = {
   diamonds: Diamonds,
   cases: Cases,
   [RPS]: Rps,
+  [LIMBO]: Limbo,
 };
 
 // No one-shot bet may stand to win more than this: one whose selection could is refused before

@@ -57,6 +57,24 @@ export function rpsRound(player, house) {
   return (p - h + 3) % 3 === 1 ? 'win' : 'loss';
 }
 
+// ---- Limbo ("limbo") ----
+
+const TWO32 = 2n ** 32n;
+// The drawn multiplier in hundredths: 1.00 at least, 1,000,000.00 at most.
+export const LIMBO_FLOOR = 100;
+export const LIMBO_CAP = 100000000;
+
+/** Hundredths as two-decimal text: 347 is "3.47". */
+export const hundredthsText = (h) => `${Math.floor(h / 100)}.${String(h % 100).padStart(2, '0')}`;
+
+/** Limbo's multiplier in hundredths from float 0, f = k / 2^32: floor(0.99 / (1 - f) x 100),
+ *  counted in whole numbers (99 x 2^32 / (2^32 - k)) so no rounding of the float decides it. */
+export function limboPoint(floatOf) {
+  const k = BigInt(Math.floor(floatOf(0) * 2 ** 32));
+  const h = Number((99n * TWO32) / (TWO32 - k));
+  return Math.min(LIMBO_CAP, Math.max(LIMBO_FLOOR, h));
+}
+
 // slug → {kind: "instant", name, floats, outcome(floatOf)}.
 export const ONE_SHOT_FAIR = {
   plinko: {
@@ -85,6 +103,7 @@ export const ONE_SHOT_FAIR = {
     kind: 'instant', name: 'Rock Paper Scissors', floats: RPS_ROUNDS,
     outcome: (f) => ({ houseThrows: Array.from({ length: RPS_ROUNDS }, (_, i) => rpsHouseThrow(f, i)) }),
   },
+  limbo: { kind: 'instant', name: 'Limbo', floats: 1, outcome: (f) => ({ x: hundredthsText(limboPoint(f)) }) },
 };
 
 // slug → (outcome) → [label, text] rows.
@@ -95,6 +114,7 @@ const ROWS = {
   cases: (o) => [['Draw', `${o.r} of 0-${CASES_DRAWS - 1}`],
     ...Object.entries(o.rows).map(([tier, row]) => [`${tier[0].toUpperCase()}${tier.slice(1)} prize row`, `${row + 1} (${CASES_TABLES[tier][row][1]}x)`])],
   rps: (o) => [['House throws, round by round (a one-round market plays the first)', o.houseThrows.join(' ')]],
+  limbo: (o) => [['Multiplier drawn (a bet wins when it reaches the target)', `${o.x}x`]],
 };
 
 /** The verifier's rows of a one-shot game's outcome; null for a slug that is not one. */
