@@ -784,7 +784,9 @@ describe('every instant game the server plays has its return worked out', () => 
     // rtp-oneshot.test.js.
     const covered = new Set([...rows.map((r) => r.game), ...SLOTS_SLUGS, ...Object.keys(ONE_SHOT_GAMES)]);
     const listed = new Catalogue([]).toJson().filter((g) => g.kind === 'instant' && g.enabled);
-    assert.ok(listed.length > covered.size);
+    // The rows name more games than are listed, so the list itself is held to what it must hold:
+    // every one-shot game and slot machine, and the other instant games besides.
+    assert.ok(listed.length > SLOTS_SLUGS.length + Object.keys(ONE_SHOT_GAMES).length);
     for (const g of listed) {
       if (covered.has(g.slug)) continue;
       const bet = games.place({ id: 1, game: { slug: g.slug }, purse: purseStub(), stake: 10000n, selection: null });

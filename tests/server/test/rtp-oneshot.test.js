@@ -9,6 +9,8 @@ import { Plinko, RISKS as PLINKO_RISKS, ROWS as PLINKO_ROWS } from '../lib/games
 import { CUTS as DIAMONDS_CUTS, Diamonds, GEMS as DIAMONDS_GEMS } from '../lib/games/diamonds.js';
 import { Cases, DRAWS as CASES_DRAWS, TIERS as CASES_TIERS } from '../lib/games/cases.js';
 import { ONE_SHOT_GAMES } from '../lib/games/instant.js';
+import { MAX_PICKS as NG_MAX_PICKS, multiplierOf as ngMultiplier } from '../lib/games/numberguess.js';
+import { numberGuessDraw } from '../public/fair/oneshot.js';
 import { Limbo, MAX_TARGET as LIMBO_MAX, MIN_TARGET as LIMBO_MIN, PRESET_TARGETS as LIMBO_PRESETS } from '../lib/games/limbo.js';
 import { hundredthsText, limboPoint } from '../public/fair/oneshot.js';
 import { MARKETS as RPS_MARKETS, settlementOf as rpsSettlement } from '../lib/games/rps.js';
@@ -129,6 +131,32 @@ describe('limbo', () => {
       rows.push({ game: 'limbo', bet: `target ${text}`, pays: `${text}x`, rtp, method: 'exact, counted on the grid', floor: MAIN });
       // 0.99 / target of the floats win, less under one float's worth of the target.
       assert.ok(rtp <= 0.99 && 0.99 - rtp < (target / 100) / 2 ** 32 + 1e-12, `${text}: ${rtp}`);
+    });
+  }
+});
+
+
+describe('number guess', () => {
+  // Each number's share of the grid through the game's own draw; the best k picks are the k
+  // numbers the grid favours most.
+  const weights = new Array(100).fill(0n);
+  for (const b of buckets(100)) weights[numberGuessDraw(() => b.first)] += b.weight;
+  const heaviest = [...weights].sort((a, b) => (a > b ? -1 : a < b ? 1 : 0));
+
+  it('gives every number a hundredth of the grid, to a float', () => {
+    assert.equal(weights.reduce((a, w) => a + w, 0n), GRID);
+    for (const w of weights) assert.ok(w === GRID / 100n || w === GRID / 100n + 1n);
+  });
+
+  for (let k = 1; k <= NG_MAX_PICKS; k++) {
+    it(`returns 0.98 less the cut on ${k} picks`, () => {
+      const won = heaviest.slice(0, k).reduce((a, w) => a + w, 0n);
+      const pays = ngMultiplier(k);
+      const rtp = ratio(won * pays, GRID * 10000n);
+      rows.push({ game: 'number_guess', bet: `${k} picks`, pays: `${Number(pays) / 10000}x`, rtp, method: 'exact, best picks', floor: MAIN });
+      // k hundredths of the floats win 98 / k cut to four places, give or take a float a number.
+      const byHand = (k / 100) * (Math.floor(980000 / k) / 10000);
+      assert.ok(Math.abs(rtp - byHand) < 1e-6, `${k}: ${rtp} against ${byHand}`);
     });
   }
 });

@@ -260,6 +260,10 @@ describe('verifier page', () => {
         play: async () => bet('limbo', { stake: '10.0000', selection: { target: '2.00' } }),
         check: (o, last) => assert.equal(last.outcome.x, o.x),
       },
+      number_guess: {
+        play: async () => bet('number_guess', { stake: '10.0000', selection: { picks: [1, 2, 3, 50, 77] } }),
+        check: (o, last) => assert.equal(last.outcome.d, o.d),
+      },
       // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
       ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
         play: async () => bet(slug, { stake: '10.0000' }),

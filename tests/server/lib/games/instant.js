@@ -43,6 +43,7 @@ import { Diamonds } from './diamonds.js';
 import { Cases } from './cases.js';
 import { SLUG as RPS, Rps } from './rps.js';
 import { SLUG as LIMBO, Limbo } from './limbo.js';
+import { SLUG as NUMBER_GUESS, NumberGuess } from './numberguess.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
@@ -53,6 +54,7 @@ export const ONE_SHOT_GAMES = {
   cases: Cases,
   [RPS]: Rps,
   [LIMBO]: Limbo,
+  [NUMBER_GUESS]: NumberGuess,
 };
 
 // No one-shot bet may stand to win more than this: one whose selection could is refused before

@@ -75,6 +75,13 @@ export function limboPoint(floatOf) {
   return Math.min(LIMBO_CAP, Math.max(LIMBO_FLOOR, h));
 }
 
+// ---- Number Guess ("number_guess") ----
+
+export const NUMBER_GUESS_CELLS = 100;
+
+/** The number drawn, 0 to 99, from float 0. */
+export const numberGuessDraw = (floatOf) => Math.min(NUMBER_GUESS_CELLS - 1, Math.floor(floatOf(0) * NUMBER_GUESS_CELLS));
+
 // slug → {kind: "instant", name, floats, outcome(floatOf)}.
 export const ONE_SHOT_FAIR = {
   plinko: {
@@ -104,6 +111,7 @@ export const ONE_SHOT_FAIR = {
     outcome: (f) => ({ houseThrows: Array.from({ length: RPS_ROUNDS }, (_, i) => rpsHouseThrow(f, i)) }),
   },
   limbo: { kind: 'instant', name: 'Limbo', floats: 1, outcome: (f) => ({ x: hundredthsText(limboPoint(f)) }) },
+  number_guess: { kind: 'instant', name: 'Number Guess', floats: 1, outcome: (f) => ({ d: numberGuessDraw(f) }) },
 };
 
 // slug → (outcome) → [label, text] rows.
@@ -114,6 +122,7 @@ const ROWS = {
   cases: (o) => [['Draw', `${o.r} of 0-${CASES_DRAWS - 1}`],
     ...Object.entries(o.rows).map(([tier, row]) => [`${tier[0].toUpperCase()}${tier.slice(1)} prize row`, `${row + 1} (${CASES_TABLES[tier][row][1]}x)`])],
   rps: (o) => [['House throws, round by round (a one-round market plays the first)', o.houseThrows.join(' ')]],
+  number_guess: (o) => [['Number drawn (0-99)', String(o.d).padStart(2, '0')]],
   limbo: (o) => [['Multiplier drawn (a bet wins when it reaches the target)', `${o.x}x`]],
 };
 
