@@ -9,6 +9,8 @@ import { Plinko, RISKS as PLINKO_RISKS, ROWS as PLINKO_ROWS } from '../lib/games
 import { CUTS as DIAMONDS_CUTS, Diamonds, GEMS as DIAMONDS_GEMS } from '../lib/games/diamonds.js';
 import { Cases, DRAWS as CASES_DRAWS, TIERS as CASES_TIERS } from '../lib/games/cases.js';
 import { ONE_SHOT_GAMES } from '../lib/games/instant.js';
+import { DRAWS as POOL_DRAWS, MARKETS as POOL_MARKETS, multiplierOf as poolMultiplier } from '../lib/games/poolnumber.js';
+import { poolDraw } from '../public/fair/oneshot.js';
 import { MAX_PICKS as NG_MAX_PICKS, multiplierOf as ngMultiplier } from '../lib/games/numberguess.js';
 import { numberGuessDraw } from '../public/fair/oneshot.js';
 import { Limbo, MAX_TARGET as LIMBO_MAX, MIN_TARGET as LIMBO_MIN, PRESET_TARGETS as LIMBO_PRESETS } from '../lib/games/limbo.js';
@@ -161,6 +163,49 @@ describe('number guess', () => {
   }
 });
 
+
+describe('pool number', () => {
+  // Every ordered draw with its share of the grid: float i over the 12 - i balls left, through the
+  // game's own partial shuffle.
+  const places = [12, 11, 10].map((n) => buckets(n));
+  const weighted = [];
+  for (const a of places[0]) for (const b of places[1]) for (const c of places[2]) {
+    const floats = [a.first, b.first, c.first];
+    weighted.push({ args: [floats], weight: a.weight * b.weight * c.weight });
+  }
+  const dist = tally(weighted, (floats) => poolDraw((i) => floats[i]));
+  const total = GRID ** 3n;
+  // Every pick set of k numbers of 1..12.
+  const pickSets = (k, from = 1) => (k === 0 ? [[]] : Array.from({ length: 12 - from + 1 }, (_, i) => from + i)
+    .flatMap((n) => pickSets(k - 1, n + 1).map((rest) => [n, ...rest])));
+
+  it('draws every one of the 220 sets of three, each as often to a float', () => {
+    const bySet = new Map();
+    for (const { outcome, weight } of dist) {
+      const key = [...outcome].sort((x, y) => x - y).join(',');
+      bySet.set(key, (bySet.get(key) ?? 0n) + weight);
+    }
+    assert.equal(bySet.size, POOL_DRAWS);
+    const least = [...bySet.values()].reduce((a, b) => (a < b ? a : b));
+    const most = [...bySet.values()].reduce((a, b) => (a > b ? a : b));
+    assert.ok(ratio(most - least, total) < 1e-8);
+  });
+
+  for (const [market, { numbers, ways }] of Object.entries(POOL_MARKETS)) {
+    it(`returns ${ways} / 220 of its pay on ${market}, whatever the numbers`, () => {
+      const pays = poolMultiplier(market);
+      let best = -1;
+      for (const picks of pickSets(numbers)) {
+        let won = 0n;
+        for (const { outcome, weight } of dist) if (POOL_MARKETS[market].wins(picks, outcome)) won += weight;
+        best = Math.max(best, ratio(won * pays, total * 10000n));
+      }
+      rows.push({ game: 'pool_number', bet: market, pays: `${Number(pays) / 10000}x`, rtp: best, method: 'exact, best numbers', floor: MAIN });
+      const byHand = (ways / 220) * (Math.floor(21340 / ways) / 100);
+      assert.ok(Math.abs(best - byHand) < 1e-7, `${market}: ${best} against ${byHand}`);
+    });
+  }
+});
 
 describe('every one-shot game', () => {
   it('has its returns worked out here, each under 1 and at 0.9 or more', () => {

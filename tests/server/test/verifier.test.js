@@ -264,6 +264,10 @@ describe('verifier page', () => {
         play: async () => bet('number_guess', { stake: '10.0000', selection: { picks: [1, 2, 3, 50, 77] } }),
         check: (o, last) => assert.equal(last.outcome.d, o.d),
       },
+      pool_number: {
+        play: async () => bet('pool_number', { stake: '10.0000', selection: { market: 'high_sum' } }),
+        check: (o, last) => assert.deepEqual(last.outcome.drawn, o.drawn),
+      },
       // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
       ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
         play: async () => bet(slug, { stake: '10.0000' }),

@@ -44,6 +44,7 @@ import { Cases } from './cases.js';
 import { SLUG as RPS, Rps } from './rps.js';
 import { SLUG as LIMBO, Limbo } from './limbo.js';
 import { SLUG as NUMBER_GUESS, NumberGuess } from './numberguess.js';
+import { SLUG as POOL_NUMBER, PoolNumber } from './poolnumber.js';
 
 export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
@@ -55,6 +56,7 @@ export const ONE_SHOT_GAMES = {
   [RPS]: Rps,
   [LIMBO]: Limbo,
   [NUMBER_GUESS]: NumberGuess,
+  [POOL_NUMBER]: PoolNumber,
 };
 
 // No one-shot bet may stand to win more than this: one whose selection could is refused before

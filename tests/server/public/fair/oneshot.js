@@ -82,6 +82,23 @@ export const NUMBER_GUESS_CELLS = 100;
 /** The number drawn, 0 to 99, from float 0. */
 export const numberGuessDraw = (floatOf) => Math.min(NUMBER_GUESS_CELLS - 1, Math.floor(floatOf(0) * NUMBER_GUESS_CELLS));
 
+// ---- Pool Number ("pool_number") ----
+
+export const POOL_BALLS = 12;
+export const POOL_DRAWN = 3;
+
+/** Three different balls of 1..12 in draw order: a front-to-back Fisher-Yates stopped after three
+ *  places, place i taking float i over the 12 - i balls left. */
+export function poolDraw(floatOf) {
+  const pool = Array.from({ length: POOL_BALLS }, (_, i) => i + 1);
+  for (let i = 0; i < POOL_DRAWN; i++) {
+    const left = POOL_BALLS - i;
+    const j = i + Math.min(left - 1, Math.floor(floatOf(i) * left));
+    [pool[i], pool[j]] = [pool[j], pool[i]];
+  }
+  return pool.slice(0, POOL_DRAWN);
+}
+
 // slug → {kind: "instant", name, floats, outcome(floatOf)}.
 export const ONE_SHOT_FAIR = {
   plinko: {
@@ -112,6 +129,7 @@ export const ONE_SHOT_FAIR = {
   },
   limbo: { kind: 'instant', name: 'Limbo', floats: 1, outcome: (f) => ({ x: hundredthsText(limboPoint(f)) }) },
   number_guess: { kind: 'instant', name: 'Number Guess', floats: 1, outcome: (f) => ({ d: numberGuessDraw(f) }) },
+  pool_number: { kind: 'instant', name: 'Pool Number', floats: POOL_DRAWN, outcome: (f) => ({ drawn: poolDraw(f) }) },
 };
 
 // slug → (outcome) → [label, text] rows.
@@ -122,6 +140,7 @@ const ROWS = {
   cases: (o) => [['Draw', `${o.r} of 0-${CASES_DRAWS - 1}`],
     ...Object.entries(o.rows).map(([tier, row]) => [`${tier[0].toUpperCase()}${tier.slice(1)} prize row`, `${row + 1} (${CASES_TABLES[tier][row][1]}x)`])],
   rps: (o) => [['House throws, round by round (a one-round market plays the first)', o.houseThrows.join(' ')]],
+  pool_number: (o) => [['Balls drawn, in order', `${o.drawn.join(' ')} (total ${o.drawn.reduce((a, b) => a + b, 0)})`]],
   number_guess: (o) => [['Number drawn (0-99)', String(o.d).padStart(2, '0')]],
   limbo: (o) => [['Multiplier drawn (a bet wins when it reaches the target)', `${o.x}x`]],
 };
