@@ -51,6 +51,11 @@ std::string DiamondsTexts::Session(int32_t hands, std::string_view signedNet)
            std::string(signedNet);
 }
 
+std::string DiamondsTexts::OverMax(std::string_view maxAmount)
+{
+    return "This game takes at most " + std::string(maxAmount) + " a hand.";
+}
+
 std::string DiamondsTexts::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     // Only a refused stake, selection or bet shows the server's words; every other code, the demo

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] static std::string MatchTag(int32_t most);
     // "SESSION: 1 HAND  ·  NET " or "SESSION: n HANDS  ·  NET " + signedNet; empty before a hand.
     [[nodiscard]] static std::string Session(int32_t hands, std::string_view signedNet);
+    // The slip's note for a stake cut to the maximum: "This game takes at most " + amount + " a hand.".
+    [[nodiscard]] static std::string OverMax(std::string_view maxAmount);
     // The text a failed bet shows for its code and the server's message.
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);

@@ -71,6 +71,11 @@ TEST(DiamondsTextsLines, CountHandsInTheNetLine)
     EXPECT_EQ(DiamondsTexts::Session(2, "−20.00"), "SESSION: 2 HANDS  ·  NET −20.00");
 }
 
+TEST(DiamondsTextsLines, NoteTheMaximumAroundItsAmount)
+{
+    EXPECT_EQ(DiamondsTexts::OverMax("₹50.00"), "This game takes at most ₹50.00 a hand.");
+}
+
 struct DescribeRow
 {
     const char* Code;
