@@ -76,6 +76,37 @@ TEST_F(DiamondsScreenTest, AnUnknownBalanceNeverRefusesABetLocally)
     EXPECT_EQ(screen->State(), DiamondsBetState::Drawing);
 }
 
+TEST_F(DiamondsScreenTest, AGuestTheGateTurnsAwaySendsNothing)
+{
+    int asked = 0;
+    context.DemandSession = [&asked] {
+        ++asked;
+        return false;
+    };
+    Open();
+    Press("slip-action");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(client->Stakes.empty());
+    EXPECT_EQ(screen->State(), DiamondsBetState::Idle);
+}
+
+TEST_F(DiamondsScreenTest, BoundsDuringADrawWaitForTheNextStakeChange)
+{
+    Open("1000.0000");
+    Press("slip-action");
+    Bounds("10.0000", "50.0000");
+    EXPECT_EQ(screen->MaxStake(), Decimal(50)) << "stored";
+    EXPECT_EQ(screen->Stake(), Decimal(100)) << "the stake in flight is not touched";
+    Press("slip-plus");
+    EXPECT_EQ(screen->Stake(), Decimal(100)) << "no stake change while drawing";
+    client->AnswerBet(Hand({0, 1, 2, 3, 4}, "all_distinct", false, "0.0000", "0.0000"));
+    Run(RevealMs() + FastMs() * 5 + 64);
+    ASSERT_EQ(screen->State(), DiamondsBetState::Settled);
+    Press("slip-minus");
+    EXPECT_EQ(screen->Stake(), Decimal(50)) << "90 cut to the maximum";
+    EXPECT_EQ(client->Stakes, std::vector<std::string>{"100.0000"});
+}
+
 TEST_F(DiamondsScreenTest, TheCellsFollowTheTraysPlan)
 {
     Open();
