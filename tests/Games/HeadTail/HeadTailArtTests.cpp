@@ -2,6 +2,7 @@
 // channels the style switches off, and the repaint rules of a coin in the air.
 #include "Games/HeadTail/HeadTailCoinElement.h"
 
+#include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -20,6 +21,8 @@
 namespace Casino::Games::HeadTail {
 namespace {
 
+using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::Near;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -49,24 +52,6 @@ const Color kStrike{0xc0 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1};
 const Color kRings{0x30 / 255.0f, 0x60 / 255.0f, 0xa0 / 255.0f, 1};
 const Color kFloor{0x10 / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1};
 const Color kHorizon{0x80 / 255.0f, 0xa0 / 255.0f, 0xc0 / 255.0f, 1};
-
-bool Near(const Color& a, const Color& b)
-{
-    constexpr float kTolerance = 0.004f;
-    return std::abs(a.R - b.R) <= kTolerance && std::abs(a.G - b.G) <= kTolerance &&
-           std::abs(a.B - b.B) <= kTolerance && std::abs(a.A - b.A) <= kTolerance;
-}
-
-std::vector<const DrawCommand*> InColour(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands) {
-        if (c.Kind != kind) continue;
-        if (Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour))
-            found.push_back(&c);
-    }
-    return found;
-}
 
 struct Extent
 {

@@ -2,6 +2,7 @@
 // style channel and row count draws, the funnel's wedge geometry and the gloss's corner clip.
 #include "Games/Plinko/PlinkoCabinetArt.h"
 
+#include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -19,6 +20,8 @@
 namespace Casino::Games::Plinko {
 namespace {
 
+using Casino::Games::Testing::Count;
+using Casino::Games::Testing::Near;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -44,19 +47,6 @@ const Color kFlank = Color::Rgba8(0xff, 0, 0);
 const Color kDeck = Color::Rgba8(0, 0xff, 0);
 const Color kLamp = Color::Rgba8(0xff, 0xd0, 0x80);
 const Color kTopLine = Color::Rgba8(0xff, 0xff, 0);
-
-bool Near(const Color& a, const Color& b)
-{
-    constexpr float kTolerance = 0.004f;
-    return std::abs(a.R - b.R) <= kTolerance && std::abs(a.G - b.G) <= kTolerance &&
-           std::abs(a.B - b.B) <= kTolerance && std::abs(a.A - b.A) <= kTolerance;
-}
-
-std::size_t Count(const DrawList& list, DrawKind kind)
-{
-    return static_cast<std::size_t>(std::count_if(list.Commands.begin(), list.Commands.end(),
-                                                  [kind](const DrawCommand& c) { return c.Kind == kind; }));
-}
 
 std::vector<const DrawCommand*> Strokes(const DrawList& list, const Color& colour)
 {

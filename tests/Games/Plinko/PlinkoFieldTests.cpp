@@ -2,6 +2,7 @@
 // and what each style channel draws through the recording painter.
 #include "Games/Plinko/PlinkoFieldElement.h"
 
+#include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -17,6 +18,8 @@
 namespace Casino::Games::Plinko {
 namespace {
 
+using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::Near;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -45,23 +48,6 @@ const Color kDivider = Color::Rgba8(0x20, 0x30, 0x40);
 const Color kSplash = Color::Rgba8(0xa0, 0xff, 0xa0);
 const Color kFloor = Color::Rgba8(0x50, 0x50, 0xc0);
 const Color kGhost = Color::Rgba8(0xc0, 0x50, 0xc0);
-
-bool Near(const Color& a, const Color& b)
-{
-    constexpr float kTolerance = 0.004f;
-    return std::abs(a.R - b.R) <= kTolerance && std::abs(a.G - b.G) <= kTolerance &&
-           std::abs(a.B - b.B) <= kTolerance && std::abs(a.A - b.A) <= kTolerance;
-}
-
-std::vector<const DrawCommand*> InColour(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands)
-        if (c.Kind == kind &&
-            Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour))
-            found.push_back(&c);
-    return found;
-}
 
 class PlinkoField : public ::testing::Test
 {

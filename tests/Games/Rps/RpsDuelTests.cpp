@@ -3,6 +3,7 @@
 // channels that switch layers off.
 #include "Games/Rps/RpsDuelElement.h"
 
+#include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -20,6 +21,8 @@
 namespace Casino::Games::Rps {
 namespace {
 
+using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::Near;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -59,24 +62,6 @@ constexpr float kCy = 100.0f;
 constexpr float kTop = 8.0f;
 constexpr float kPlayerLeft = 176.0f - kW;
 constexpr float kHouseLeft = 224.0f;
-
-bool Near(const Color& a, const Color& b)
-{
-    constexpr float kTolerance = 0.004f;
-    return std::abs(a.R - b.R) <= kTolerance && std::abs(a.G - b.G) <= kTolerance &&
-           std::abs(a.B - b.B) <= kTolerance && std::abs(a.A - b.A) <= kTolerance;
-}
-
-std::vector<const DrawCommand*> InColour(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands) {
-        if (c.Kind != kind) continue;
-        if (Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour))
-            found.push_back(&c);
-    }
-    return found;
-}
 
 // The index of a command in the list, to tell what was drawn over what.
 std::ptrdiff_t IndexOf(const DrawList& list, const DrawCommand* command)
