@@ -199,6 +199,20 @@ void LiveGameClient::OwnWins(std::function<void(std::vector<Models::FeedWinEvent
         std::move(onFailure));
 }
 
+void LiveGameClient::OwnBets(int32_t limit,
+                             std::function<void(const std::vector<Models::BetHistoryEntry>&)> onBets,
+                             FailureHandler onFailure)
+{
+    if (!onBets) return;
+    Run(
+        [this, limit, onBets](Platform::CancellationToken token) -> Platform::Task<> {
+            const Models::GameHistoryPage page =
+                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+            Report(token, [&] { onBets(page.Bets); });
+        },
+        std::move(onFailure));
+}
+
 void LiveGameClient::CatalogueStakeBounds(
     std::function<void(const std::string&, const std::string&)> onBounds)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Json/JsonValue.h"
+#include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
 #include "Models/FeedWinEvent.h"
 #include "Models/Money.h"
@@ -94,6 +95,29 @@ protected:
     // Reads the public wins feed and hands over this game's wins (its slug exactly), in the
     // feed's order, through Run. None makes no request; failures go to onFailure (none: dropped).
     void OwnWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins,
+                 FailureHandler onFailure = nullptr);
+
+    // Reads this game's newest `limit` bets and hands over, in the page's order, the rows
+    // rowOf makes of them (a bet it makes none of is skipped), through Run. None makes no
+    // request; failures go to onFailure (none: dropped).
+    template <class TRow>
+    void OwnHistory(int32_t limit, std::function<std::optional<TRow>(const Models::BetHistoryEntry&)> rowOf,
+                    std::function<void(std::vector<TRow>)> onRows, FailureHandler onFailure = nullptr)
+    {
+        if (!onRows || !rowOf) return;
+        OwnBets(
+            limit,
+            [rowOf = std::move(rowOf),
+             onRows = std::move(onRows)](const std::vector<Models::BetHistoryEntry>& bets) {
+                std::vector<TRow> rows;
+                for (const Models::BetHistoryEntry& bet : bets)
+                    if (std::optional<TRow> row = rowOf(bet)) rows.push_back(std::move(*row));
+                onRows(std::move(rows));
+            },
+            std::move(onFailure));
+    }
+    // The page of this game's newest `limit` bets, through Run (as OwnHistory, unread).
+    void OwnBets(int32_t limit, std::function<void(const std::vector<Models::BetHistoryEntry>&)> onBets,
                  FailureHandler onFailure = nullptr);
 
     // Reads this game's catalogue row and hands over its (min, max) stake as wire texts. None

@@ -54,19 +54,7 @@ void CasinoDiceLiveClient::Balance(std::function<void(const std::string&)> onRes
 void CasinoDiceLiveClient::History(int32_t limit,
                                    std::function<void(std::vector<CasinoDiceHistoryRow>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<CasinoDiceHistoryRow> rows;
-                for (const Models::BetHistoryEntry& entry : page.Bets)
-                    if (auto row = CasinoDiceHistoryRow::Read(entry)) rows.push_back(std::move(*row));
-                onResult(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<CasinoDiceHistoryRow>(limit, &CasinoDiceHistoryRow::Read, std::move(onResult), &Silent);
 }
 
 void CasinoDiceLiveClient::Dispose()

@@ -75,20 +75,7 @@ void DiceRollingLiveClient::StakeBounds(std::function<void(const std::string&, c
 void DiceRollingLiveClient::History(int32_t limit,
                                     std::function<void(std::vector<DiceRollingHistoryEntry>)> onHistory)
 {
-    if (!onHistory) return;
-    Run(
-        [this, limit, onHistory](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<DiceRollingHistoryEntry> rows;
-                for (const Models::BetHistoryEntry& bet : page.Bets)
-                    if (std::optional<DiceRollingHistoryEntry> row = ReadHistoryRow(bet))
-                        rows.push_back(std::move(*row));
-                onHistory(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<DiceRollingHistoryEntry>(limit, &ReadHistoryRow, std::move(onHistory), &Silent);
 }
 
 void DiceRollingLiveClient::RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins)

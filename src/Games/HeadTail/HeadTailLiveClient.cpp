@@ -112,19 +112,7 @@ void HeadTailLiveClient::StakeBounds(std::function<void(const std::string&, cons
 
 void HeadTailLiveClient::History(int32_t limit, std::function<void(std::vector<HeadTailPast>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<HeadTailPast> rows;
-                for (const Models::BetHistoryEntry& entry : page.Bets)
-                    if (std::optional<HeadTailPast> past = PastOf(entry)) rows.push_back(std::move(*past));
-                onResult(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<HeadTailPast>(limit, &PastOf, std::move(onResult), &Silent);
 }
 
 void HeadTailLiveClient::RecentWin(std::function<void(HeadTailWin)> onWin)

@@ -125,22 +125,13 @@ void LimboLiveClient::PlaceBet(const std::string& stake, const std::string& targ
 
 void LimboLiveClient::History(int32_t limit, std::function<void(std::vector<LimboResult>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<LimboResult> rows;
-                for (const Models::BetHistoryEntry& entry : page.Bets) {
-                    if (entry.Status == Models::InstantStatus::Open) continue;
-                    if (std::optional<LimboResult> row = ReadHistoryRow(entry))
-                        rows.push_back(std::move(*row));
-                }
-                onResult(std::move(rows));
-            });
+    OwnHistory<LimboResult>(
+        limit,
+        [](const Models::BetHistoryEntry& entry) -> std::optional<LimboResult> {
+            if (entry.Status == Models::InstantStatus::Open) return std::nullopt;
+            return ReadHistoryRow(entry);
         },
-        &Silent);
+        std::move(onResult), &Silent);
 }
 
 void LimboLiveClient::Balance(std::function<void(const std::string&)> onResult)

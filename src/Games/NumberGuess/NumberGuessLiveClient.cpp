@@ -128,20 +128,7 @@ void NumberGuessLiveClient::Bounds(std::function<void(NumberGuessBounds)> onBoun
 void NumberGuessLiveClient::History(int32_t limit,
                                     std::function<void(std::vector<NumberGuessResult>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<NumberGuessResult> rows;
-                for (const Models::BetHistoryEntry& entry : page.Bets)
-                    if (std::optional<NumberGuessResult> past = PastOf(entry))
-                        rows.push_back(std::move(*past));
-                onResult(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<NumberGuessResult>(limit, &PastOf, std::move(onResult), &Silent);
 }
 
 void NumberGuessLiveClient::RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins)

@@ -199,21 +199,14 @@ void PlinkoLiveClient::PlaceBet(const std::string& stake, int32_t rows, PlinkoRi
 void PlinkoLiveClient::History(std::function<void(std::vector<PlinkoPastDrop>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), HistoryLimit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<PlinkoPastDrop> drops;
-                for (const Models::BetHistoryEntry& entry : page.Bets) {
-                    std::optional<PlinkoPastDrop> past = PastOf(entry);
-                    if (!past) continue;
-                    Learn(past->Rows, past->Risk, past->Bucket, past->Multiplier.value_or(""));
-                    drops.push_back(std::move(*past));
-                }
-                onResult(std::move(drops));
-            });
+    OwnHistory<PlinkoPastDrop>(
+        HistoryLimit,
+        [this](const Models::BetHistoryEntry& entry) {
+            std::optional<PlinkoPastDrop> past = PastOf(entry);
+            if (past) Learn(past->Rows, past->Risk, past->Bucket, past->Multiplier.value_or(""));
+            return past;
         },
+        onResult,
         [onResult](const std::string& code, const std::optional<std::string>&) {
             if (!Cancelled(code)) onResult({});
         });

@@ -91,19 +91,9 @@ void PoolNumberLiveClient::Balance(std::function<void(const std::string&)> onRes
 void PoolNumberLiveClient::History(int32_t limit, std::function<void(std::vector<PoolDraw>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<PoolDraw> draws;
-                for (const Models::BetHistoryEntry& entry : page.Bets)
-                    if (std::optional<PoolDraw> draw = DrawOf(entry)) draws.push_back(std::move(*draw));
-                onResult(std::move(draws));
-            });
-        },
-        // A rail that cannot be read shows empty rather than stale.
-        [onResult](const std::string&, const std::optional<std::string>&) { onResult({}); });
+    // A rail that cannot be read shows empty rather than stale.
+    OwnHistory<PoolDraw>(limit, &DrawOf, onResult,
+                         [onResult](const std::string&, const std::optional<std::string>&) { onResult({}); });
 }
 
 void PoolNumberLiveClient::RecentWins(std::function<void(std::vector<PoolSocialWin>)> onResult)

@@ -136,19 +136,7 @@ void RpsLiveClient::StakeBounds(std::function<void(const std::string&, const std
 
 void RpsLiveClient::History(int32_t limit, std::function<void(std::vector<RpsHistoryEntry>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<RpsHistoryEntry> rows;
-                for (const Models::BetHistoryEntry& entry : page.Bets)
-                    if (std::optional<RpsHistoryEntry> row = EntryOf(entry)) rows.push_back(std::move(*row));
-                onResult(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<RpsHistoryEntry>(limit, &EntryOf, std::move(onResult), &Silent);
 }
 
 void RpsLiveClient::Wins(std::function<void(std::vector<RpsFeedRow>)> onResult)

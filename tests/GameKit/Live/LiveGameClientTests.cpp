@@ -25,6 +25,7 @@ class ProbeClient final : public LiveGameClient
 public:
     explicit ProbeClient(std::shared_ptr<Net::ApiClient> api) : LiveGameClient("probe", std::move(api)) {}
     using LiveGameClient::CatalogueStakeBounds;
+    using LiveGameClient::OwnHistory;
     using LiveGameClient::OwnWins;
     using LiveGameClient::Report;
 };
@@ -332,6 +333,53 @@ TEST(LiveGameClientOwnWins, KeepsThisSlugExactlyInFeedOrderAndPassesFailuresOn)
     world.Transport->Release(0, Platform::Net::HttpResult::Answered(200, R"({"wins":[]})"));
     world.Loop.RunUntilIdle();
     EXPECT_EQ(lists.size(), 2U) << "nothing answers after Dispose";
+    EXPECT_EQ(outcome.Failures.size(), 1U);
+}
+
+TEST(LiveGameClientOwnHistory, AsksThisGamesNewestBetsAndKeepsTheRowsTheGameReadsInPageOrder)
+{
+    Testing::KitWorld world;
+    world.SignIn(7);
+    auto client = std::make_shared<ProbeClient>(world.Api);
+    // A game's reader: settled bets only, read as their bet ids.
+    const std::function<std::optional<int64_t>(const Models::BetHistoryEntry&)> settledIds =
+        [](const Models::BetHistoryEntry& bet) -> std::optional<int64_t> {
+        if (bet.Status == Models::InstantStatus::Open) return std::nullopt;
+        return bet.BetId;
+    };
+    std::vector<std::vector<int64_t>> lists;
+    auto collect = [&](std::vector<int64_t> ids) { lists.push_back(std::move(ids)); };
+    Outcome outcome;
+
+    client->OwnHistory<int64_t>(5, settledIds, nullptr);
+    client->OwnHistory<int64_t>(5, nullptr, collect);
+    EXPECT_EQ(world.Transport->Count(), 0U) << "no reader or no callback sends nothing";
+
+    world.Transport->ReplyJson(200, R"({"gameSlug":"probe","bets":[
+      {"betId":9,"gameSlug":"probe","stake":"10.0000","status":"won"},
+      {"betId":8,"gameSlug":"probe","stake":"10.0000","status":"open"},
+      {"betId":7,"gameSlug":"probe","stake":"10.0000","status":"lost"}]})");
+    client->OwnHistory<int64_t>(3, settledIds, collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    ASSERT_EQ(world.Transport->Requests().size(), 1U);
+    EXPECT_NE(world.Transport->Requests()[0].Url.find("probe"), std::string::npos);
+    EXPECT_NE(world.Transport->Requests()[0].Url.find("limit=3"), std::string::npos);
+    EXPECT_EQ(lists, (std::vector<std::vector<int64_t>>{{9, 7}})) << "the open bet is the game's to skip";
+
+    world.Transport->ReplyJson(503, R"({"error":"game_unavailable","message":"down"})");
+    client->OwnHistory<int64_t>(3, settledIds, collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 1U);
+    ASSERT_EQ(outcome.Failures.size(), 1U);
+    EXPECT_EQ(outcome.Failures[0].first, "game_unavailable");
+
+    world.Transport->Hold();
+    client->OwnHistory<int64_t>(3, settledIds, collect, outcome.Handler());
+    client->Dispose();
+    world.Transport->Release(0,
+                             Platform::Net::HttpResult::Answered(200, R"({"gameSlug":"probe","bets":[]})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 1U) << "nothing answers after Dispose";
     EXPECT_EQ(outcome.Failures.size(), 1U);
 }
 

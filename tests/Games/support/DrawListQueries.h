@@ -22,9 +22,8 @@ inline bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
 
 // The commands of `kind` drawn in `colour` (a stroke's colour for strokes, else the fill's), in
 // drawing order. The list must outlive the pointers.
-inline std::vector<const Platform::Ui::DrawCommand*> InColour(const Platform::Ui::DrawList& list,
-                                                              Platform::Ui::DrawKind kind,
-                                                              const Platform::Ui::Color& colour)
+inline std::vector<const Platform::Ui::DrawCommand*>
+InColour(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind, const Platform::Ui::Color& colour)
 {
     std::vector<const Platform::Ui::DrawCommand*> found;
     for (const Platform::Ui::DrawCommand& c : list.Commands) {
@@ -38,8 +37,9 @@ inline std::vector<const Platform::Ui::DrawCommand*> InColour(const Platform::Ui
 // How many commands of `kind` the list holds.
 inline std::size_t Count(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind)
 {
-    return static_cast<std::size_t>(std::count_if(list.Commands.begin(), list.Commands.end(),
-                                                  [kind](const Platform::Ui::DrawCommand& c) { return c.Kind == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(list.Commands.begin(), list.Commands.end(),
+                      [kind](const Platform::Ui::DrawCommand& c) { return c.Kind == kind; }));
 }
 
 } // namespace Casino::Games::Testing
