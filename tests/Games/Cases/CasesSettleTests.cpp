@@ -5,9 +5,11 @@
 #include "CasesTestWorld.h"
 
 #include "Feel/Money/Money.h"
+#include "GameKit/Live/PublishedPrices.h"
 #include "Games/Cases/CaseArtElement.h"
 #include "Games/Cases/CasesTexts.h"
 #include "Games/Cases/DrawTapeElement.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -290,6 +292,30 @@ TEST_F(CasesSettleWorld, TheWinsLineShowsUpToTwoWinsWithAPayout)
     screen->RenderWins({});
     EXPECT_FALSE(Has("wins", "is-shown"));
     EXPECT_EQ(Text("wins-line"), "");
+}
+
+TEST_F(CasesSettleWorld, PublishedTopPrizesLabelTheirTiersOnly)
+{
+    auto transport = std::make_shared<Net::Testing::FakeTransport>();
+    Live::PublishedPrices::SetTransportForTests(transport);
+    transport->ReplyJson(200, R"({"gameSlug":"cases","prices":{"published":true,"selections":[
+      {"label":"gold","maxMultiplier":"512.5000"},{"label":"silver","maxMultiplier":""},
+      {"label":"platinum","maxMultiplier":"9.0000"}]}})");
+    context.Api = std::make_shared<Net::ApiClient>(
+        Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+    Open();
+    for (int i = 0; i < 20 && !Has("note-gold", "is-priced"); ++i)
+        Frame();
+    Live::PublishedPrices::SetTransportForTests(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(transport->Requests().size(), 1U);
+    EXPECT_TRUE(transport->Requests()[0].Url.ends_with("/games/cases/prices"));
+    EXPECT_EQ(Text("note-gold"), "UP TO 512.5x") << "the published label drops trailing zeros";
+    EXPECT_TRUE(Has("note-gold", "is-priced"));
+    for (const char* unpriced : {"note-silver", "note-bronze"}) {
+        EXPECT_EQ(Text(unpriced), "") << unpriced;
+        EXPECT_FALSE(Has(unpriced, "is-priced")) << unpriced;
+    }
 }
 
 // The frame grows by what the fit hides, as the layout does when the shelf or the quick row go;
