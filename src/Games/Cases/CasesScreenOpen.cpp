@@ -14,6 +14,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Casino::Games::Cases {
@@ -124,11 +125,14 @@ void CasesScreen::Settle(const CasesResult& result, int64_t flight)
     _payout = Parsed(result.Payout);
     _settledWon = result.Won;
     // The server settled another tier than the one shown: its word is the one the draw belongs to.
+    // An echo naming no tier of ours is bad data: adopted, the next opening would send it back.
     if (!result.Tier.empty() && result.Tier != _tier) {
         Platform::Log::Warning("[cases] tier echo disagrees: sent '" + _tier + "', settled '" + result.Tier +
                                "'.");
-        _tier = result.Tier;
-        RenderHistory();
+        if (std::find(CasesTiers::All.begin(), CasesTiers::All.end(), result.Tier) != CasesTiers::All.end()) {
+            _tier = result.Tier;
+            RenderHistory();
+        }
     }
     if (result.R >= 0) {
         SetText("draw-note", CasesTexts::DrawNote(result.R, result.PrizeIndex));

@@ -189,6 +189,24 @@ TEST_F(CasesSettleWorld, AnEchoOfAnotherTierIsAdoptedAndLogged)
     EXPECT_EQ(screen->Tier(), "gold");
 }
 
+// An echo that names no tier of this game is bad server data: logged, and the selection (what the
+// next opening sends) stays one the server takes.
+TEST_F(CasesSettleWorld, AnEchoOfNoKnownTierKeepsTheSelection)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Platform::LogCapture log;
+    Play(Opened("platinum", 9000, 4, "5.0000", "500.0000"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(log.Contains("[cases] tier echo disagrees: sent 'bronze', settled 'platinum'."));
+    EXPECT_EQ(screen->Tier(), "bronze");
+    EXPECT_TRUE(Has("tier-bronze", "is-selected"));
+    EXPECT_EQ(Text("draw-note"), "9,000 / 10,000 \u00b7 ROW 5") << "the draw still shows";
+    Press("slip-action");
+    ASSERT_FALSE(client->Bets.empty());
+    EXPECT_EQ(client->Bets.back().Tier, "bronze");
+}
+
 TEST_F(CasesSettleWorld, TheRailTallyAndLastLineShowOnlyTheSelectedTier)
 {
     Open();
