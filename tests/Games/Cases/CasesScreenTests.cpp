@@ -429,6 +429,28 @@ TEST_F(CasesScreenWorld, EnabledAgainTheScreenBuildsNoSecondCaseOrShelf)
     EXPECT_TRUE(client->PendingHistory) << "the new client is asked again";
 }
 
+// The rising sound climbs from 0.82 / 0.24 to 1.35 / 0.55 over the reveal beat, then holds.
+TEST_F(CasesScreenWorld, TheRisingSoundClimbsOverTheBeatAndHoldsAtItsCeiling)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("slip-action");
+    ASSERT_TRUE(feedback->Looping());
+    EXPECT_EQ(feedback->Loop().Sound, Client::Feel::GameSound::Rising);
+    EXPECT_NEAR(feedback->Loop().Pitch, 0.82f, 1e-4f);
+    EXPECT_NEAR(feedback->Loop().Volume, 0.24f, 1e-4f);
+    Run(RevealMs() / 2);
+    const float p = feedback->Loop().Pitch;
+    const float level = (p - 0.82f) / 0.53f;
+    EXPECT_GT(level, 0.3f) << "about halfway after half the beat";
+    EXPECT_LT(level, 0.7f);
+    EXPECT_NEAR(feedback->Loop().Volume, 0.24f + 0.31f * level, 1e-3f) << "volume climbs with the pitch";
+    Run(RevealMs());
+    ASSERT_TRUE(feedback->Looping()) << "no reply yet: the case still rattles";
+    EXPECT_NEAR(feedback->Loop().Pitch, 1.35f, 1e-4f);
+    EXPECT_NEAR(feedback->Loop().Volume, 0.55f, 1e-4f);
+}
+
 TEST_F(CasesScreenWorld, DisablingDisposesTheClientAndStopsTheRisingSound)
 {
     Open();
