@@ -97,20 +97,7 @@ void CasesLiveClient::Wins(std::function<void(std::vector<Models::FeedWinEvent>)
 
 void CasesLiveClient::History(std::function<void(std::vector<CasesHistoryEntry>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), HistoryLimit, std::nullopt, token);
-            Report(token, [&] {
-                std::vector<CasesHistoryEntry> rows;
-                for (const Models::BetHistoryEntry& bet : page.Bets)
-                    if (std::optional<CasesHistoryEntry> entry = EntryOf(bet))
-                        rows.push_back(std::move(*entry));
-                onResult(std::move(rows));
-            });
-        },
-        &Silent);
+    OwnHistory<CasesHistoryEntry>(HistoryLimit, &EntryOf, std::move(onResult), &Silent);
 }
 
 void CasesLiveClient::Seeds(std::function<void(CasesSeeds)> onResult)

@@ -4,6 +4,7 @@
 // small readers of what the recording painter saw.
 
 #include "GameArt/support/ClassWords.h"
+#include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -23,23 +24,8 @@ using Platform::Ui::DrawKind;
 using Platform::Ui::DrawList;
 using Platform::Ui::PathVerb;
 
-inline bool Near(const Color& a, const Color& b)
-{
-    constexpr float kTolerance = 0.004f;
-    return std::abs(a.R - b.R) <= kTolerance && std::abs(a.G - b.G) <= kTolerance &&
-           std::abs(a.B - b.B) <= kTolerance && std::abs(a.A - b.A) <= kTolerance;
-}
-
-inline std::vector<const DrawCommand*> InColour(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands) {
-        if (c.Kind != kind) continue;
-        if (Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour))
-            found.push_back(&c);
-    }
-    return found;
-}
+using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::Near;
 
 struct Extent
 {
