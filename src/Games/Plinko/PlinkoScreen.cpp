@@ -237,10 +237,6 @@ void PlinkoScreen::SetRisk(PlinkoRisk risk)
 
 void PlinkoScreen::OnBoardChanged()
 {
-    // The balls about to be cleared carry answers the server has settled: they are revealed off
-    // the board first, never lost.
-    RevealOffBoardFalling();
-    ReleaseWhenShown();
     if (_field) {
         _field->ClearBalls();
         _field->SetRows(_rows);
@@ -254,6 +250,10 @@ void PlinkoScreen::OnBoardChanged()
     PushGhosts();
     IdleStatus();
     ResetReadout();
+    // The cleared balls carry answers the server has settled: they are revealed off the board
+    // once the new board is set up, so their status, readout and stamp are what the player sees.
+    RevealOffBoardFalling();
+    ReleaseWhenShown();
     Render();
 }
 

@@ -146,7 +146,14 @@ void PlinkoScreen::Reveal(const PlinkoResult& result, bool onBoard)
         _context.Feel().LightPulse();
     }
     StampVerdict(m, tier);
-    if (!result.Balance.empty() && _wallet) _wallet->Learn(Money::Parse(result.Balance));
+    // A reply without a balance leaves the shown one as it was; the wallet is read again, once
+    // the ball has landed so the figure never tells the drop before the board does.
+    if (_wallet) {
+        if (!result.Balance.empty())
+            _wallet->Learn(Money::Parse(result.Balance));
+        else
+            _wallet->Ask();
+    }
     RecordDrop(result);
     RequestSocial();
     Render();

@@ -142,8 +142,14 @@ TEST_F(PlinkoDrop, AReplyWithoutABalanceKeepsTheShownBalance)
     EXPECT_EQ(Text("status").substr(0, 8), "BUCKET 3");
     EXPECT_EQ(screen->Balance(), Decimal(1000));
     EXPECT_EQ(Text("balance-amount"), "1000.00");
-    Play(Answer(8, PlinkoRisk::Low, kThreeRight, "0.5", "950.0000"));
+    // The balance is in doubt: the wallet is read again, and its answer shown.
+    ASSERT_TRUE(client->PendingBalance) << "the wallet was not read again";
+    std::exchange(client->PendingBalance, nullptr)("950.0000");
+    Frame();
     EXPECT_EQ(Text("balance-amount"), "950.00");
+    Play(Answer(8, PlinkoRisk::Low, kThreeRight, "0.5", "900.0000"));
+    EXPECT_EQ(Text("balance-amount"), "900.00");
+    EXPECT_FALSE(client->PendingBalance) << "a reply with its balance needs no read";
 }
 
 TEST_F(PlinkoDrop, ABallClearedByABoardChangeIsRevealedOffTheBoard)
@@ -160,6 +166,9 @@ TEST_F(PlinkoDrop, ABallClearedByABoardChangeIsRevealedOffTheBoard)
     EXPECT_EQ(screen->Past()[0].Rows, 8);
     EXPECT_EQ(screen->Balance(), Decimal(1100));
     EXPECT_EQ(Lit(), -1);
+    // What the player sees is that answer, not the new board's idle face.
+    EXPECT_EQ(Text("status"), "8 ROWS \u00B7 LOW \u2014 " + context.Amounts().Amount(Decimal(200)));
+    EXPECT_EQ(Text("mult-value"), "2.00");
     EXPECT_EQ(Sounds(GameSound::BustThump), 0U);
     EXPECT_EQ(Sounds(GameSound::CashOutDing), 1U);
     EXPECT_EQ(screen->AnswersInFlight(), 0U);
