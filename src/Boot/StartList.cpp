@@ -37,6 +37,7 @@
 #include "Games/Mines/MinesScreen.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
+#include "Games/Plinko/PlinkoScreen.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/Roulette/RouletteScreen.h"
@@ -115,6 +116,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::HeadTail::HeadTailScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Plinko::PlinkoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::JhandiMunda::JhandiMundaScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },

@@ -353,6 +353,7 @@ const std::vector<const char*>& EveryGame()
         "head_tail",
         "jhandi_munda",
         "dice_rolling",
+        "plinko",
         "crazy_time",
         "color_prediction",
         "dream_catcher",

@@ -86,6 +86,8 @@ const std::vector<GameRow>& Games()
         {"casino_dice", Family::Instant, {"slip-action"}},
         {"head_tail", Family::Instant, {"coin-0", "slip-action"}},
         {"dice_rolling", Family::Instant, {"slip-action"}},
+        // One ball dropped on the default eight-row board.
+        {"plinko", Family::Instant, {"slip-action"}},
         // A four then a two: HIGHER is a call to make, and it loses, so every chain ends there.
         {"hilo",
          Family::Instant,
