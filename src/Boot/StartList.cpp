@@ -31,6 +31,7 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
 #include "Games/Keno/KenoScreen.h"
+#include "Games/Limbo/LimboScreen.h"
 #include "Games/Lottery/LotteryScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Ludo/LudoScreen.h"
@@ -153,6 +154,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::FishShooting::FishShootingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Limbo::LimboScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -373,6 +373,7 @@ const std::vector<const char*>& EveryGame()
         "slots_cricket",
         "slots_diwali",
         "fish_shooting",
+        "limbo",
         "ludo",
         "rummy",
     };

@@ -134,6 +134,8 @@ const std::vector<GameRow>& Games()
         {"slots_diwali", Family::Instant, {"slip-action"}},
         // One session: buy into the low tank, cash out, back to the levels.
         {"fish_shooting", Family::Instant, {"level-low", "cash-out", "play-again"}},
+        // One roll to a draw of 1.00: every target misses, after the climb's slow crawl.
+        {"limbo", Family::Instant, {"slip-action"}, "one-shot", R"({"slug":"limbo","next":{"x":"1.00"}})"},
         // The first open stake level: a seat that bots join after the hold.
         {"ludo", Family::Seated, {"join"}},
         {"rummy", Family::Seated, {"join"}, nullptr, nullptr, {"waiting-leave", "act-drop"}},
