@@ -301,13 +301,16 @@ void LimboScreen::LandRun()
     // 5.
     RideRocket();
     BurstAtRocket(tier, result.Won);
-    // 6. Figures held through the climb show now; a reply without a balance leaves it as it was.
+    // 6. Figures held through the climb show now; a reply without a balance leaves it as it was
+    // until the wallet, read again, says what the bet left.
     _flow.Release();
     if (!result.Balance.empty()) {
         if (_wallet)
             _wallet->Learn(Parsed(result.Balance));
         else
             SetBalance(Parsed(result.Balance));
+    } else if (_wallet) {
+        _wallet->Ask();
     }
     // 7.
     ++_sessionHands;
