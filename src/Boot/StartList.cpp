@@ -37,12 +37,15 @@
 #include "Games/Ludo/LudoScreen.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
+#include "Games/NumberGuess/NumberGuessScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Plinko/PlinkoScreen.h"
+#include "Games/PoolNumber/PoolNumberScreen.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/Roulette/RouletteScreen.h"
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
+#include "Games/Rps/RpsScreen.h"
 #include "Games/Rummy/RummyScreen.h"
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/SicBo/SicBoScreen.h"
@@ -118,6 +121,11 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::HeadTail::HeadTailScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Plinko::PlinkoScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Rps::RpsScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::PoolNumber::PoolNumberScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::NumberGuess::NumberGuessScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::JhandiMunda::JhandiMundaScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },

@@ -88,6 +88,12 @@ const std::vector<GameRow>& Games()
         {"dice_rolling", Family::Instant, {"slip-action"}},
         // One ball dropped on the default eight-row board.
         {"plinko", Family::Instant, {"slip-action"}},
+        // Paper against the house in the classic market: one throw settles it.
+        {"rps", Family::Instant, {"throw-paper", "slip-action"}},
+        // The opening market takes no numbers of the player's: one draw settles it.
+        {"pool_number", Family::Instant, {"slip-action"}},
+        // The five lowest numbers picked, then one draw.
+        {"number_guess", Family::Instant, {"size-5", "slip-action"}},
         // A four then a two: HIGHER is a call to make, and it loses, so every chain ends there.
         {"hilo",
          Family::Instant,

@@ -234,12 +234,15 @@ void NumberGuessScreen::Settle(const NumberGuessResult& result)
     }
     // 9.
     ScheduleRestore(TokenMs(hold));
-    // 10. A reply without a balance leaves the shown one as it was.
+    // 10. A reply without a balance leaves the shown one as it was until the wallet,
+    // read again, says what the bet left.
     if (!result.Balance.empty()) {
         if (_wallet)
             _wallet->Learn(Parsed(result.Balance));
         else
             SetBalance(Parsed(result.Balance));
+    } else if (_wallet) {
+        _wallet->Ask();
     }
     // 11. Without an echo the bet was settled on the picks sent.
     _lastPicks = result.Picks ? *result.Picks : _sentPicks;

@@ -239,12 +239,15 @@ void PoolNumberScreen::Settle(const PoolNumberResult& result)
         // 5.
         _context.Feel().Play(GameSound::BustThump, ThumpLevel);
     }
-    // 6. A reply without a balance leaves the shown one as it was.
+    // 6. A reply without a balance leaves the shown one as it was until the wallet,
+    // read again, says what the bet left.
     if (!result.Balance.empty()) {
         if (_wallet)
             _wallet->Learn(Parsed(result.Balance));
         else
             SetBalance(Parsed(result.Balance));
+    } else if (_wallet) {
+        _wallet->Ask();
     }
     // 7.
     RequestTrends();

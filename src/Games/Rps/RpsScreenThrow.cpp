@@ -257,8 +257,14 @@ void RpsScreen::Settle(const RpsResult& result, Client::Framework::LatestOnly::T
         _context.Feel().VibrateError();
         _context.Feel().Play(GameSound::BustThump, LossLevel);
     }
-    // Only a reply that carried a balance moves it: an empty one leaves the shown balance alone.
-    if (!result.Balance.empty() && _wallet) _wallet->Learn(Money::Parse(result.Balance));
+    // Only a reply that carried a balance moves it: an empty one leaves the shown balance alone
+    // until the wallet, read again, says what the bet left.
+    if (_wallet) {
+        if (!result.Balance.empty())
+            _wallet->Learn(Money::Parse(result.Balance));
+        else
+            _wallet->Ask();
+    }
     _flow.Release();
     ShowFairness(result.Fairness);
     PushHistory({result.BetId, result.Market, result.PlayerThrows, result.HouseThrows, result.Rounds,
