@@ -198,5 +198,47 @@ TEST(NumberGuessDemo, AGuestDrawsOnPracticeCredits)
     table.Close();
 }
 
+// ---- captures
+
+class NumberGuessCapture : public AppLevel::TableCapture
+{
+protected:
+    NumberGuessCapture() : TableCapture("number_guess") {}
+};
+
+TEST_P(NumberGuessCapture, IdleSweepingWonLostAndTheFairness)
+{
+    NumberGuessTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.Click("size-25"));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.AdvanceMs(300);
+    Check(app, "idle");
+
+    table.PinDraw(12);
+    table.OneShot(Net::JsonValue::Object().Set("holdMs", int32_t{1500}));
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(420);
+    CheckTurning(app, "sweeping");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == NumberGuessBetState::Settled; }));
+    app.AdvanceMs(300);
+    CheckTurning(app, "won");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    table.PinDraw(88);
+    ASSERT_TRUE(table.DrawAndSettle());
+    Check(app, "lost");
+
+    ASSERT_TRUE(app.Click("fair-chip"));
+    app.AdvanceMs(300);
+    Check(app, "fairness");
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NumberGuessCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
+
 } // namespace
 } // namespace Casino::Games::NumberGuess

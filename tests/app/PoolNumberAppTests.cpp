@@ -189,5 +189,50 @@ TEST(PoolDemo, AGuestDrawsOnPracticeCredits)
     table.Close();
 }
 
+// ---- captures
+
+class PoolNumberCapture : public AppLevel::TableCapture
+{
+protected:
+    PoolNumberCapture() : TableCapture("pool_number") {}
+};
+
+TEST_P(PoolNumberCapture, IdleDrawingWonLostAndTheMarkets)
+{
+    PoolTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.Click("market-change"));
+    ASSERT_TRUE(app.Click("market-any_three"));
+    for (const char* well : {"well-2", "well-7", "well-11"})
+        ASSERT_TRUE(app.Click(well));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.AdvanceMs(300);
+    Check(app, "idle");
+
+    table.PinDraw({7, 4, 9});
+    table.OneShot(Net::JsonValue::Object().Set("holdMs", int32_t{1500}));
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(420);
+    CheckTurning(app, "drawing");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == PoolNumberBetState::Settled; }));
+    app.AdvanceMs(300);
+    CheckTurning(app, "won");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    table.PinDraw({1, 4, 9});
+    ASSERT_TRUE(table.DrawAndSettle());
+    Check(app, "lost");
+
+    ASSERT_TRUE(app.Click("market-change"));
+    app.AdvanceMs(300);
+    Check(app, "markets");
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PoolNumberCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
+
 } // namespace
 } // namespace Casino::Games::PoolNumber

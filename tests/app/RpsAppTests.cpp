@@ -178,5 +178,48 @@ TEST(RpsDemo, AGuestThrowsOnPracticeCredits)
     table.Close();
 }
 
+// ---- captures
+
+class RpsCapture : public AppLevel::TableCapture
+{
+protected:
+    RpsCapture() : TableCapture("rps") {}
+};
+
+TEST_P(RpsCapture, IdleCountingWonLostAndTheStatistics)
+{
+    RpsTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.Click("throw-paper"));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.AdvanceMs(300);
+    Check(app, "idle");
+
+    // The reply held, so the count-in is what shows.
+    table.PinHouse({"rock"});
+    table.OneShot(Net::JsonValue::Object().Set("holdMs", int32_t{1500}));
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(420);
+    Check(app, "counting");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == RpsBetState::Settled; }));
+    app.AdvanceMs(300);
+    Check(app, "won");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    table.PinHouse({"scissors"});
+    ASSERT_TRUE(table.ThrowAndSettle());
+    Check(app, "lost");
+
+    ASSERT_TRUE(app.Click("stats-chip"));
+    app.AdvanceMs(300);
+    Check(app, "statistics");
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RpsCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
+
 } // namespace
 } // namespace Casino::Games::Rps

@@ -304,9 +304,11 @@ void PoolNumberScreen::LayoutChute()
         content.Width, content.Height, PoolLayout::Margins(first.MarginLeft(), first.MarginRight()));
     if (!side || !PoolLayout::Applies(*side, _chuteSide)) return;
     _chuteSide = *side;
+    // Each cap sits under its own ball, as wide: shared out over the row they ran into each other.
     for (Cell& cell : _cells) {
         cell.Host->Style().SetWidth(Length::Px(*side));
         cell.Host->Style().SetHeight(Length::Px(*side));
+        if (cell.Cap) cell.Cap->Style().SetWidth(Length::Px(*side));
     }
     // The lifted ball rises into the row's top padding.
     const float rise = PoolLayout::Lift(row->Resolved().PaddingTop(), *side);
