@@ -191,7 +191,11 @@ void PoolNumberScreen::Impact(const PoolNumberResult& result, std::size_t index,
     cell.Face->SetText(std::to_string(ball));
     cell.Host->AddClass(kLanded);
     cell.Host->EnableClass(kYours, mine);
-    cell.Cap->SetText(std::string(mine ? PoolNumberTexts::kYours : PoolNumberTexts::kNotYours));
+    // A market that takes none of the player's numbers has no ball to call theirs or not.
+    const bool takesNumbers = PoolMarkets::Find(result.Market).Numbers > 0;
+    cell.Cap->SetText(!takesNumbers
+                          ? std::string()
+                          : std::string(mine ? PoolNumberTexts::kYours : PoolNumberTexts::kNotYours));
     cell.Cap->EnableClass(kYours, mine);
     EmptyWell(ball, mine);
     _context.Feel().Vibrate(last ? HapticStrength::Medium : HapticStrength::Light, 1);

@@ -243,6 +243,19 @@ TEST_F(PoolDraw, HighSumOnFourSixEightIsMissedWithTheThump)
     EXPECT_EQ(Volumes(GameSound::BustThump), (std::vector<float>{PoolNumberScreen::ThumpLevel}));
 }
 
+TEST_F(PoolDraw, AMarketWithoutThePlayersNumbersCapsNoBall)
+{
+    Open();
+    Choose("high_sum");
+    Play(Drawn("high_sum", {}, {9, 10, 12}, true, "1.9400", "194.0000", "1094.0000"));
+    const auto caps = Caps();
+    ASSERT_EQ(caps.size(), 3U);
+    for (const auto* cap : caps) {
+        EXPECT_EQ(cap->Text(), "") << "no number of the player's could be among them";
+        EXPECT_FALSE(cap->HasClass("is-yours"));
+    }
+}
+
 TEST_F(PoolDraw, AResultWithoutADrawnListSettlesRightAfterTheBeat)
 {
     Open();
