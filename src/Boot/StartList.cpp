@@ -21,6 +21,7 @@
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 #include "Games/CryptoPrediction/CryptoPredictionScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
+#include "Games/Diamonds/DiamondsScreen.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
@@ -126,6 +127,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::NumberGuess::NumberGuessScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Diamonds::DiamondsScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::JhandiMunda::JhandiMundaScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },

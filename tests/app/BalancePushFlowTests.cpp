@@ -357,6 +357,7 @@ const std::vector<const char*>& EveryGame()
         "rps",
         "pool_number",
         "number_guess",
+        "diamonds",
         "crazy_time",
         "color_prediction",
         "dream_catcher",

@@ -94,6 +94,7 @@ const std::vector<GameRow>& Games()
         {"pool_number", Family::Instant, {"slip-action"}},
         // The five lowest numbers picked, then one draw.
         {"number_guess", Family::Instant, {"size-5", "slip-action"}},
+        {"diamonds", Family::Instant, {"slip-action"}},
         // A four then a two: HIGHER is a call to make, and it loses, so every chain ends there.
         {"hilo",
          Family::Instant,

@@ -213,8 +213,14 @@ void DiamondsScreen::Settle(const DiamondsResult& result)
     } else {
         _context.Feel().Play(GameSound::BustThump, 0.45f);
     }
-    // A reply without a balance says nothing of it: the shown balance stays.
-    if (!result.Balance.empty() && _wallet) _wallet->Learn(Money::Parse(result.Balance));
+    // A reply without a balance says nothing of it: the shown balance stays until the wallet,
+    // read again, says what the hand left.
+    if (_wallet) {
+        if (!result.Balance.empty())
+            _wallet->Learn(Money::Parse(result.Balance));
+        else
+            _wallet->Ask();
+    }
     _flow.Release();
     StartShimmer();
     Render();
