@@ -15,6 +15,7 @@
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CarRoulette/CarRouletteScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/Cases/CasesScreen.h"
 #include "Games/CasinoDice/CasinoDiceScreen.h"
 #include "Games/ColorPrediction/ColorPredictionScreen.h"
 #include "Games/Crash/CrashScreen.h"
@@ -165,6 +166,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::FishShooting::FishShootingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Limbo::LimboScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Cases::CasesScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -378,6 +378,7 @@ const std::vector<const char*>& EveryGame()
         "slots_diwali",
         "fish_shooting",
         "limbo",
+        "cases",
         "ludo",
         "rummy",
     };

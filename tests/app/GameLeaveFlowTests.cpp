@@ -143,6 +143,8 @@ const std::vector<GameRow>& Games()
         {"fish_shooting", Family::Instant, {"level-low", "cash-out", "play-again"}},
         // One roll to a draw of 1.00: every target misses, after the climb's slow crawl.
         {"limbo", Family::Instant, {"slip-action"}, "one-shot", R"({"slug":"limbo","next":{"x":"1.00"}})"},
+        // One bronze case drawn at 0: an empty case, after the rattle and the opening beat.
+        {"cases", Family::Instant, {"slip-action"}, "one-shot", R"({"slug":"cases","next":{"r":0}})"},
         // The first open stake level: a seat that bots join after the hold.
         {"ludo", Family::Seated, {"join"}},
         {"rummy", Family::Seated, {"join"}, nullptr, nullptr, {"waiting-leave", "act-drop"}},

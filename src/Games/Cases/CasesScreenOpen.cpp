@@ -165,8 +165,14 @@ void CasesScreen::Settle(const CasesResult& result, int64_t flight)
     }
     SetStatus(settled.Status, settled.StatusClass);
     ShowVerdict(settled.Glyph, settled.Verdict, settled.VerdictClass);
-    // A reply without a balance leaves the shown one as it was.
-    if (!result.Balance.empty() && _wallet) _wallet->Learn(Parsed(result.Balance));
+    // A reply without a balance leaves the shown one as it was until the wallet, read again, says
+    // what the opening left.
+    if (_wallet) {
+        if (!result.Balance.empty())
+            _wallet->Learn(Parsed(result.Balance));
+        else
+            _wallet->Ask();
+    }
     _flow.Release();
     if (_client)
         _client->History(

@@ -234,7 +234,7 @@ TEST_F(CasesScreenWorld, OnlyAKnownBalanceShortOfTheStakeRefusesLocally)
     }
 }
 
-TEST_F(CasesScreenWorld, AReplyWithoutABalanceKeepsTheShownOne)
+TEST_F(CasesScreenWorld, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain)
 {
     Open();
     ASSERT_FALSE(HasFatalFailure());
@@ -243,9 +243,14 @@ TEST_F(CasesScreenWorld, AReplyWithoutABalanceKeepsTheShownOne)
     EXPECT_EQ(Text("balance-amount"), "1000.00") << "never read as zero";
     ASSERT_TRUE(screen->Balance().has_value());
     EXPECT_EQ(*screen->Balance(), D("1000"));
-    Play(Opened("bronze", 500, 0, "0.0000", "0.0000", "900.0000"));
+    // The wallet is asked what the opening left; its answer is shown.
+    ASSERT_TRUE(client->PendingBalance) << "the wallet was not read again";
+    std::exchange(client->PendingBalance, nullptr)("900.0000");
+    Frame();
+    EXPECT_EQ(Text("balance-amount"), "900.00");
+    Play(Opened("bronze", 500, 0, "0.0000", "0.0000", "800.0000"));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Text("balance-amount"), "900.00") << "a reply with one sets it";
+    EXPECT_EQ(Text("balance-amount"), "800.00") << "a reply with one sets it";
 }
 
 TEST_F(CasesScreenWorld, TheStakeButtonsFollowTheCasesRule)
