@@ -27,12 +27,16 @@ public:
         quote.MaxStake = "2000.0000";
         onResult(std::move(quote));
     }
-    void PlaceBet(const std::string&, const std::string&, std::function<void(LB::LimboResult)> onResult) override
+    void PlaceBet(const std::string&, const std::string&,
+                  std::function<void(LB::LimboResult)> onResult) override
     {
         Bet.Hold(std::move(onResult));
     }
     void History(int32_t, std::function<void(std::vector<LB::LimboResult>)>) override {}
-    void Balance(std::function<void(const std::string&)> onResult) override { BalanceAsk.Hold(std::move(onResult)); }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
     void Dispose() override {}
 
     Pending<LB::LimboResult> Bet;

@@ -141,14 +141,30 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, LimboRolls,
     ::testing::Values(
         // 2.00 on 100 pays 200: 1000 - 100 + 200.
-        RollRow{"a win at the default target", {}, nullptr, "2.00", "3.47", true, 200, "1100.00", "1100.0000"},
-        RollRow{"a loss under the default target", {}, nullptr, "2.00", "1.99", false, 0, "900.00", "900.0000"},
+        RollRow{
+            "a win at the default target", {}, nullptr, "2.00", "3.47", true, 200, "1100.00", "1100.0000"},
+        RollRow{
+            "a loss under the default target", {}, nullptr, "2.00", "1.99", false, 0, "900.00", "900.0000"},
         // A draw equal to the target reaches it.
-        RollRow{"a draw exactly on a preset", {"target-500"}, nullptr, "5.00", "5.00", true, 500, "1400.00",
+        RollRow{"a draw exactly on a preset",
+                {"target-500"},
+                nullptr,
+                "5.00",
+                "5.00",
+                true,
+                500,
+                "1400.00",
                 "1400.0000"},
         // Two steps of 0.10 up from 2.00.
-        RollRow{"a stepped target missed by a cent", {"target-plus", "target-plus"}, nullptr, "2.20", "2.19",
-                false, 0, "900.00", "900.0000"},
+        RollRow{"a stepped target missed by a cent",
+                {"target-plus", "target-plus"},
+                nullptr,
+                "2.20",
+                "2.19",
+                false,
+                0,
+                "900.00",
+                "900.0000"},
         // A target no preset offers, typed: 3.25 on 100 pays 325.
         RollRow{"a keyed target", {}, "3.25", "3.25", "12.80", true, 325, "1225.00", "1225.0000"}),
     TestNames::From(&RollRow::Why));
@@ -192,7 +208,8 @@ TEST_F(LimboBets, TheBalanceWaitsForTheClimbToLand)
 TEST_F(LimboBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain)
 {
     table.PinDraw("1.20");
-    table.OneShot(Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
+    table.OneShot(
+        Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == LimboBetState::Settled; }));
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
@@ -241,7 +258,8 @@ TEST(LimboDemo, AGuestRollsOnPracticeCreditsAndTheWalletIsUntouched)
     EXPECT_EQ(app.TextOf("mult-value"), "7.77");
     EXPECT_EQ(app.TextOf("verdict-label"), "CLEARED");
     EXPECT_TRUE(app.TextOf("status").starts_with("OVER 2.00x")) << app.TextOf("status");
-    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint") != before; })) << "the credits moved: " << before;
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint") != before; }))
+        << "the credits moved: " << before;
     // The player's real wallet is no part of practice play.
     EXPECT_EQ(table.ServerBalance(), "1000.0000");
     table.Close();
@@ -288,7 +306,8 @@ TEST_P(LimboCapture, IdleClimbingWonLostAndTheKeypad)
     table.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LimboCapture, AppLevel::CaptureSizes(), TestNames::From(&AppLevel::WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, LimboCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::Limbo
