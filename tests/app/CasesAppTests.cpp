@@ -11,7 +11,7 @@
 #include "Platform/Core/Decimal.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -26,35 +26,21 @@ using AppLevel::AppFixture;
 using Money = Client::Feel::Money;
 using Platform::Decimal;
 
-class CasesTable : public AppLevel::GameTableApp<CasesScreen>
+class CasesTable : public AppLevel::OneShotTableApp<CasesScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The next opening's draw r (0..9999), real or practice.
     void PinDraw(int32_t r)
     {
         OneShot(Net::JsonValue::Object().Set("next", Net::JsonValue::Object().Set("r", r)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "cases")); }
     // Taps OPEN CASE and runs until the case has opened, then past its celebration.
     bool OpenAndSettle()
     {
         if (!app.Click("slip-action")) return false;
         return SettleWhen([&] { return Screen() != nullptr && Screen()->State() == CasesBetState::Settled; });
-    }
-    // The player's wallet as the server keeps it.
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 };
 
@@ -168,11 +154,7 @@ TEST(CasesFirstBet, AnOpeningBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", int32_t{3000})
-                                   .Set("count", int32_t{3}));
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     EXPECT_EQ(app.TextOf("balance-amount"), "\u2014");

@@ -13,7 +13,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +28,11 @@ namespace {
 using AppLevel::AppFixture;
 using Platform::Decimal;
 
-class DiamondsTable : public AppLevel::GameTableApp<DiamondsScreen>
+class DiamondsTable : public AppLevel::OneShotTableApp<DiamondsScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The next hand's five gems, real or practice.
     void PinGems(const std::vector<int32_t>& gems)
     {
@@ -45,7 +41,6 @@ public:
             list.Add(Net::JsonValue::Num(gem));
         OneShot(Net::JsonValue::Object().Set("next", Net::JsonValue::Object().Set("gems", list)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "diamonds")); }
     [[nodiscard]] bool Settled()
     {
         return Screen() != nullptr && Screen()->State() == DiamondsBetState::Settled;
@@ -64,15 +59,6 @@ public:
         for (const auto& cell : Screen()->Cells())
             cuts.push_back(ShownCut(*cell));
         return cuts;
-    }
-    // The player's wallet as the server keeps it.
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 
 private:
@@ -210,11 +196,7 @@ TEST(DiamondsFirstBet, ABetBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", int32_t{3000})
-                                   .Set("count", int32_t{3}));
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     EXPECT_EQ(app.TextOf("balance-amount"), "\u2014");

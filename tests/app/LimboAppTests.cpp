@@ -13,7 +13,7 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +28,16 @@ using AppLevel::AppFixture;
 using Money = Client::Feel::Money;
 using Platform::Decimal;
 
-class LimboTable : public AppLevel::GameTableApp<LimboScreen>
+class LimboTable : public AppLevel::OneShotTableApp<LimboScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The next roll's draw, real or practice.
     void PinDraw(const std::string& x)
     {
         OneShot(Net::JsonValue::Object().Set("next", Net::JsonValue::Object().Set("x", x)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "limbo")); }
     // Types a target on the keypad sheet, from an emptied field, and sets it.
     bool KeyIn(const std::string& target)
     {
@@ -63,15 +58,6 @@ public:
     {
         if (!app.Click("slip-action")) return false;
         return SettleWhen([&] { return Screen() != nullptr && Screen()->State() == LimboBetState::Settled; });
-    }
-    // The player's wallet as the server keeps it.
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 
 private:
@@ -227,11 +213,7 @@ TEST(LimboFirstBet, ABetBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", int32_t{3000})
-                                   .Set("count", int32_t{3}));
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     EXPECT_EQ(app.TextOf("balance-amount"), "\u2014");

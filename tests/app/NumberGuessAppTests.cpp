@@ -9,7 +9,7 @@
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -22,30 +22,15 @@ namespace {
 
 using AppLevel::AppFixture;
 
-// The next few wallet reads answer ms late, so what the table shows before they come can be seen.
-void SlowTheWalletReads(AppFixture& app, int32_t ms)
-{
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", ms)
-                                   .Set("count", int32_t{3}));
-}
-
-class NumberGuessTable : public AppLevel::GameTableApp<NumberGuessScreen>
+class NumberGuessTable : public AppLevel::OneShotTableApp<NumberGuessScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     void PinDraw(int32_t d)
     {
         OneShot(Net::JsonValue::Object().Set("next", Net::JsonValue::Object().Set("d", d)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "number_guess")); }
     void LeaveOut(const char* path)
     {
         OneShot(
@@ -56,14 +41,6 @@ public:
         if (!app.Click("slip-action")) return false;
         return SettleWhen(
             [&] { return Screen() != nullptr && Screen()->State() == NumberGuessBetState::Settled; });
-    }
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 };
 
@@ -132,7 +109,7 @@ TEST_F(NumberGuessBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsRea
     ASSERT_TRUE(app.Click("size-5"));
     table.PinDraw(60);
     table.LeaveOut("balance");
-    SlowTheWalletReads(app, 1500);
+    AppLevel::SlowTheWalletReads(app, 1500);
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == NumberGuessBetState::Settled; }));
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
@@ -169,7 +146,7 @@ TEST(NumberGuessFirstBet, ABetBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    SlowTheWalletReads(app, 3000);
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     ASSERT_TRUE(app.Click("size-5"));

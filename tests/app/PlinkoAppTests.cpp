@@ -13,7 +13,7 @@
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +35,11 @@ const std::vector<int32_t> kThreeRight{0, 1, 0, 0, 1, 0, 1, 0};
 // Four right turns: the centre bucket.
 const std::vector<int32_t> kCentre{1, 0, 1, 0, 1, 0, 1, 0};
 
-class PlinkoTable : public AppLevel::GameTableApp<PlinkoScreen>
+class PlinkoTable : public AppLevel::OneShotTableApp<PlinkoScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The next drop's turns, and what the next drop's request and answer do besides.
     void Pin(const std::vector<int32_t>& bits, Net::JsonValue extra = Net::JsonValue::Object())
     {
@@ -214,11 +210,7 @@ TEST(PlinkoFirstDrop, ADropBeforeTheWalletIsReadGoesToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The table's own wallet read is held; the drop goes out before it answers.
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", int32_t{2500})
-                                   .Set("count", int32_t{3}));
+    AppLevel::SlowTheWalletReads(app, 2500);
     ASSERT_TRUE(table.Reopen());
     ASSERT_FALSE(table.Screen()->Balance().has_value()) << "the wallet was read before the drop";
     table.Pin(kRightEdge);

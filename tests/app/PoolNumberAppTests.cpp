@@ -11,7 +11,7 @@
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +24,11 @@ namespace {
 
 using AppLevel::AppFixture;
 
-// The next few wallet reads answer ms late, so what the table shows before they come can be seen.
-void SlowTheWalletReads(AppFixture& app, int32_t ms)
-{
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", ms)
-                                   .Set("count", int32_t{3}));
-}
-
-class PoolTable : public AppLevel::GameTableApp<PoolNumberScreen>
+class PoolTable : public AppLevel::OneShotTableApp<PoolNumberScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The three balls of the next draw, in the order they come out.
     void PinDraw(const std::vector<int32_t>& drawn)
     {
@@ -51,20 +37,11 @@ public:
             list.Add(Net::JsonValue::Num(ball));
         OneShot(Net::JsonValue::Object().Set("next", Net::JsonValue::Object().Set("drawn", list)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "pool_number")); }
     bool DrawAndSettle()
     {
         if (!app.Click("slip-action")) return false;
         return SettleWhen(
             [&] { return Screen() != nullptr && Screen()->State() == PoolNumberBetState::Settled; });
-    }
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 };
 
@@ -146,7 +123,7 @@ TEST_F(PoolBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain)
     table.PinDraw({2, 4, 6});
     table.OneShot(
         Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
-    SlowTheWalletReads(app, 1500);
+    AppLevel::SlowTheWalletReads(app, 1500);
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == PoolNumberBetState::Settled; }));
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
@@ -162,7 +139,7 @@ TEST(PoolFirstBet, ABetBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    SlowTheWalletReads(app, 3000);
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     table.PinDraw({1, 3, 5});

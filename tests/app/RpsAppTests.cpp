@@ -9,7 +9,7 @@
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/GameTableApp.h"
+#include "app/support/OneShotTableApp.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +22,11 @@ namespace {
 
 using AppLevel::AppFixture;
 
-// The next few wallet reads answer ms late, so what the table shows before they come can be seen.
-void SlowTheWalletReads(AppFixture& app, int32_t ms)
-{
-    (void)app.Control("fault", Net::JsonValue::Object()
-                                   .Set("method", "GET")
-                                   .Set("path", "/wallet/balance")
-                                   .Set("delayMs", ms)
-                                   .Set("count", int32_t{3}));
-}
-
-class RpsTable : public AppLevel::GameTableApp<RpsScreen>
+class RpsTable : public AppLevel::OneShotTableApp<RpsScreen>
 {
 public:
-    using GameTableApp::GameTableApp;
+    using OneShotTableApp::OneShotTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && (!signIn || app.WaitForText("balance-amount", "1000.00"));
-    }
     // The house's throws of the next bet, real or practice.
     void PinHouse(const std::vector<std::string>& throws)
     {
@@ -51,21 +37,11 @@ public:
                                           .Set("slug", "rps")
                                           .Set("next", Net::JsonValue::Object().Set("houseThrows", list)));
     }
-    void OneShot(Net::JsonValue body) { (void)app.Control("one-shot", body.Set("slug", "rps")); }
     // Taps the throw button and runs until the bet has settled, then past its celebration.
     bool ThrowAndSettle()
     {
         if (!app.Click("slip-action")) return false;
         return SettleWhen([&] { return Screen() != nullptr && Screen()->State() == RpsBetState::Settled; });
-    }
-    // The player's wallet as the server keeps it.
-    std::string ServerBalance()
-    {
-        return app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
     }
 };
 
@@ -133,7 +109,7 @@ TEST_F(RpsBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain)
     table.PinHouse({"paper"});
     table.OneShot(
         Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
-    SlowTheWalletReads(app, 1500);
+    AppLevel::SlowTheWalletReads(app, 1500);
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == RpsBetState::Settled; }));
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
@@ -150,7 +126,7 @@ TEST(RpsFirstBet, ABetBeforeTheWalletHasAnsweredIsLeftToTheServer)
     AppFixture& app = table.app;
     ASSERT_TRUE(AppLevel::BootToShell(app));
     // The wallet read is held, so the table opens with no balance known.
-    SlowTheWalletReads(app, 3000);
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(table.Reopen());
     EXPECT_FALSE(table.Screen()->Balance().has_value());
     table.PinHouse({"scissors"});
