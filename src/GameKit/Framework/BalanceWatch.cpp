@@ -1,5 +1,6 @@
 #include "GameKit/Framework/BalanceWatch.h"
 
+#include "Feel/Money/Money.h"
 #include "GameKit/Framework/GameContext.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -98,6 +99,14 @@ void BalanceWatch::Ask()
 void BalanceWatch::Learn(const Decimal& balance)
 {
     _state->Set(balance);
+}
+
+void BalanceWatch::Settled(std::string_view wire)
+{
+    if (wire.empty())
+        Ask();
+    else
+        Learn(Feel::Money::Parse(wire));
 }
 
 const std::optional<Decimal>& BalanceWatch::Balance() const

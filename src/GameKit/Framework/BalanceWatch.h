@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::Ui {
 class Element;
@@ -46,6 +47,10 @@ public:
     void Ask();
     // A balance the server reported otherwise (a settled bet); ends the retries.
     void Learn(const Platform::Decimal& balance);
+    // A settled bet's reply balance as its wire text: learned when the reply carried one; an
+    // empty one leaves the shown balance as it was and reads the wallet again, which says what
+    // the bet left.
+    void Settled(std::string_view wire);
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const;
     // The balance follows the practice credits.
     [[nodiscard]] bool Demo() const;

@@ -167,12 +167,7 @@ void CasesScreen::Settle(const CasesResult& result, int64_t flight)
     ShowVerdict(settled.Glyph, settled.Verdict, settled.VerdictClass);
     // A reply without a balance leaves the shown one as it was until the wallet, read again, says
     // what the opening left.
-    if (_wallet) {
-        if (!result.Balance.empty())
-            _wallet->Learn(Parsed(result.Balance));
-        else
-            _wallet->Ask();
-    }
+    if (_wallet) _wallet->Settled(result.Balance);
     _flow.Release();
     if (_client)
         _client->History(

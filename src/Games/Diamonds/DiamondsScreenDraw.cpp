@@ -215,12 +215,7 @@ void DiamondsScreen::Settle(const DiamondsResult& result)
     }
     // A reply without a balance says nothing of it: the shown balance stays until the wallet,
     // read again, says what the hand left.
-    if (_wallet) {
-        if (!result.Balance.empty())
-            _wallet->Learn(Money::Parse(result.Balance));
-        else
-            _wallet->Ask();
-    }
+    if (_wallet) _wallet->Settled(result.Balance);
     _flow.Release();
     StartShimmer();
     Render();

@@ -304,14 +304,10 @@ void LimboScreen::LandRun()
     // 6. Figures held through the climb show now; a reply without a balance leaves it as it was
     // until the wallet, read again, says what the bet left.
     _flow.Release();
-    if (!result.Balance.empty()) {
-        if (_wallet)
-            _wallet->Learn(Parsed(result.Balance));
-        else
-            SetBalance(Parsed(result.Balance));
-    } else if (_wallet) {
-        _wallet->Ask();
-    }
+    if (_wallet)
+        _wallet->Settled(result.Balance);
+    else if (!result.Balance.empty())
+        SetBalance(Parsed(result.Balance));
     // 7.
     ++_sessionHands;
     _sessionNet += payout - _runStaked;

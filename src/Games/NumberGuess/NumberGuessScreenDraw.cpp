@@ -236,14 +236,10 @@ void NumberGuessScreen::Settle(const NumberGuessResult& result)
     ScheduleRestore(TokenMs(hold));
     // 10. A reply without a balance leaves the shown one as it was until the wallet,
     // read again, says what the bet left.
-    if (!result.Balance.empty()) {
-        if (_wallet)
-            _wallet->Learn(Parsed(result.Balance));
-        else
-            SetBalance(Parsed(result.Balance));
-    } else if (_wallet) {
-        _wallet->Ask();
-    }
+    if (_wallet)
+        _wallet->Settled(result.Balance);
+    else if (!result.Balance.empty())
+        SetBalance(Parsed(result.Balance));
     // 11. Without an echo the bet was settled on the picks sent.
     _lastPicks = result.Picks ? *result.Picks : _sentPicks;
     // 12.

@@ -148,12 +148,7 @@ void PlinkoScreen::Reveal(const PlinkoResult& result, bool onBoard)
     StampVerdict(m, tier);
     // A reply without a balance leaves the shown one as it was; the wallet is read again, once
     // the ball has landed so the figure never tells the drop before the board does.
-    if (_wallet) {
-        if (!result.Balance.empty())
-            _wallet->Learn(Money::Parse(result.Balance));
-        else
-            _wallet->Ask();
-    }
+    if (_wallet) _wallet->Settled(result.Balance);
     RecordDrop(result);
     RequestSocial();
     Render();

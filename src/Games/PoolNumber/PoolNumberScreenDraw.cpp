@@ -245,14 +245,10 @@ void PoolNumberScreen::Settle(const PoolNumberResult& result)
     }
     // 6. A reply without a balance leaves the shown one as it was until the wallet,
     // read again, says what the bet left.
-    if (!result.Balance.empty()) {
-        if (_wallet)
-            _wallet->Learn(Parsed(result.Balance));
-        else
-            SetBalance(Parsed(result.Balance));
-    } else if (_wallet) {
-        _wallet->Ask();
-    }
+    if (_wallet)
+        _wallet->Settled(result.Balance);
+    else if (!result.Balance.empty())
+        SetBalance(Parsed(result.Balance));
     // 7.
     RequestTrends();
     RequestSocial();

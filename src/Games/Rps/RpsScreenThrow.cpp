@@ -259,12 +259,7 @@ void RpsScreen::Settle(const RpsResult& result, Client::Framework::LatestOnly::T
     }
     // Only a reply that carried a balance moves it: an empty one leaves the shown balance alone
     // until the wallet, read again, says what the bet left.
-    if (_wallet) {
-        if (!result.Balance.empty())
-            _wallet->Learn(Money::Parse(result.Balance));
-        else
-            _wallet->Ask();
-    }
+    if (_wallet) _wallet->Settled(result.Balance);
     _flow.Release();
     ShowFairness(result.Fairness);
     PushHistory({result.BetId, result.Market, result.PlayerThrows, result.HouseThrows, result.Rounds,
