@@ -142,8 +142,7 @@ TEST_F(CasesBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
     EXPECT_EQ(app.TextOf("verdict-label"), "PARTIAL RETURN");
     // The wallet, read again, shows what the opening left: 1000 - 100 + 50.
-    EXPECT_TRUE(app.WaitForText("balance-amount", "950.00", std::chrono::milliseconds(3000)))
-        << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "950.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerBalance(), "950.0000");
 }
 

@@ -184,8 +184,7 @@ TEST_F(DiamondsBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAg
     EXPECT_EQ(app.TextOf("hand"), "ALL DIFFERENT");
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
     // The wallet, read again, shows what the hand left.
-    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00", std::chrono::milliseconds(3000)))
-        << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerBalance(), "900.0000");
 }
 

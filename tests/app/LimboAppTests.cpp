@@ -201,8 +201,7 @@ TEST_F(LimboBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
     EXPECT_EQ(app.TextOf("verdict-label"), "MISSED");
     // The wallet, read again, shows what the bet left.
-    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00", std::chrono::milliseconds(3000)))
-        << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerBalance(), "900.0000");
 }
 
