@@ -253,6 +253,41 @@ TEST(BalanceWatchContextAsk, AskingAgainReadsTheWalletOnceAndNeverInDemoPlay)
     }
 }
 
+// A settled reply's balance text: one it carried is learned with no read; an empty one (the reply
+// had none) leaves the balance as it was and reads the wallet again.
+TEST(BalanceWatchContextSettled, LearnsTheRepliesBalanceOrReadsTheWalletWhenItHadNone)
+{
+    Testing::PanelWorld world;
+    auto host = std::make_shared<Platform::Ui::Element>();
+    world.Root().Add(host);
+    world.At(0);
+    GameContext context = GameContext::Offline();
+    Platform::Lifetime life;
+    int reads = 0;
+    std::function<void(const std::string&)> pending;
+    BalanceWatch watch(
+        context, life, host.get(),
+        [&](std::function<void(const std::string&)> done) {
+            ++reads;
+            pending = std::move(done);
+        },
+        [](const std::optional<Decimal>&) {});
+    watch.Start();
+    std::exchange(pending, nullptr)("1000.0000");
+    ASSERT_EQ(reads, 1);
+
+    watch.Settled("1250.5000");
+    EXPECT_EQ(reads, 1) << "a reply that carried its balance reads nothing";
+    EXPECT_EQ(watch.Balance(), std::optional<Decimal>(Decimal::Parse("1250.5")));
+
+    watch.Settled("");
+    EXPECT_EQ(reads, 2) << "a reply without a balance reads the wallet again";
+    EXPECT_EQ(watch.Balance(), std::optional<Decimal>(Decimal::Parse("1250.5")))
+        << "shown as it was meanwhile";
+    std::exchange(pending, nullptr)("900.0000");
+    EXPECT_EQ(watch.Balance(), std::optional<Decimal>(Decimal(900)));
+}
+
 TEST(BalanceWatchContextNoDemo, AContextWithoutADemoViewReadsTheWallet)
 {
     Testing::PanelWorld world;
