@@ -40,11 +40,7 @@ void CardFindingLiveClient::PlaceBet(const std::string& stake, int32_t layout, s
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
             const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, selection, token);
-            Report(token, [&] {
-                onResult(reply.Instant ? CardFindingResult::From(*reply.Instant, layout)
-                                       : InstantReplies::Failed<CardFindingResult>(
-                                             InstantReplies::kMalformedResponse, std::nullopt));
-            });
+            Report(token, [&] { onResult(CardFindingResult::From(reply, layout)); });
         },
         [onResult](const std::string& code, const std::optional<std::string>& message) {
             onResult(InstantReplies::Failed<CardFindingResult>(code, message));

@@ -13,8 +13,11 @@ constexpr int32_t kUnread = -1;
 
 } // namespace
 
-CardFindingResult CardFindingResult::From(const Models::InstantBetState& state, int32_t sentLayout)
+CardFindingResult CardFindingResult::From(const Models::BetResponse& reply, int32_t sentLayout)
 {
+    if (!reply.Instant)
+        return InstantReplies::Failed<CardFindingResult>(InstantReplies::kMalformedResponse, std::nullopt);
+    const Models::InstantBetState& state = *reply.Instant;
     // The card details live in the outcome, not in the game's view of the bet.
     const Net::JsonValue& outcome = state.Outcome;
     CardFindingResult result;
@@ -25,7 +28,7 @@ CardFindingResult CardFindingResult::From(const Models::InstantBetState& state, 
     result.Won = outcome["won"].AsBool(false);
     result.Multiplier = InstantReplies::WireOr(state.Multiplier);
     result.Payout = InstantReplies::WireOr(state.Payout);
-    result.Balance = state.Balance.ToWire();
+    result.Balance = InstantReplies::BalanceWire(reply);
     result.Voided = state.Status == Models::InstantStatus::Void;
     return result;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Casino::Models {
-struct InstantBetState;
+struct BetResponse;
 }
 
 namespace Casino::Games::CardFinding {
@@ -53,8 +53,9 @@ struct CardFindingResult
 
     [[nodiscard]] bool Failed() const noexcept { return !Error.empty(); }
 
-    // The instant state and its outcome; sentLayout stands in for an unreadable "layout".
-    [[nodiscard]] static CardFindingResult From(const Models::InstantBetState& state, int32_t sentLayout);
+    // The reply's instant state and its outcome; sentLayout stands in for an unreadable "layout".
+    // The balance is the reply's own "balance" only, empty when it carries none it can read.
+    [[nodiscard]] static CardFindingResult From(const Models::BetResponse& reply, int32_t sentLayout);
 };
 
 } // namespace Casino::Games::CardFinding

@@ -351,12 +351,12 @@ void CardFindingScreen::Settle(const CardFindingResult& result)
     // 3-5. A voided bet is not remembered: it neither won nor lost.
     (void)_memory.Remember(result, paid, _layout);
     ShowOutcome(result, paid, payout, true);
-    if (!result.Balance.empty()) {
-        if (_wallet)
-            _wallet->Learn(Parsed(result.Balance));
-        else
-            ApplyBalance(Parsed(result.Balance));
-    }
+    // A reply without a balance leaves the shown one as it was until the wallet, read again, says
+    // what the bet left.
+    if (_wallet)
+        _wallet->Settled(result.Balance);
+    else if (!result.Balance.empty())
+        ApplyBalance(Parsed(result.Balance));
     // 6.
     RenderRail();
     RenderHeat();

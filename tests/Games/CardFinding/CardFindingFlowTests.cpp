@@ -388,6 +388,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "BET VOIDED \u00b7 STAKE RETURNED", "", "cf-screen__stamp--void", "", 0}),
     TestNames::From(&SettleRow::Why));
 
+// A reply without a balance must neither show a balance of nothing nor leave the bet's stake on
+// screen for good: the shown figure waits for the wallet, asked again once the bet has settled.
+TEST_F(CardFindingFlow, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletSays)
+{
+    const int asked = client->BalanceAsks;
+    Play(Answer(5, {1, 2}, 2, "1.9000", ""), {1, 2});
+    ASSERT_EQ(screen->State(), CardFindingBetState::Settled);
+    EXPECT_EQ(Text("balance-amount"), Money::BalanceFigure(Decimal(1000))) << "as it was";
+    ASSERT_EQ(client->BalanceAsks, asked + 1) << "the wallet is read again";
+    client->AnswerBalance("1090.0000");
+    EXPECT_EQ(Text("balance-amount"), Money::BalanceFigure(Decimal(1090)));
+}
+
 TEST_F(CardFindingFlow, TheTurnedBoardMarksHitsMissesAndThePrize)
 {
     Play(Answer(5, {1, 2}, 2, "2.4250"), {1, 2});

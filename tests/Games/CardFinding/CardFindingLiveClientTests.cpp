@@ -71,6 +71,7 @@ struct OutcomeRow
     bool Won;
     const char* Multiplier;
     const char* Payout;
+    const char* Balance;
 };
 
 class OutcomeRead : public Live::Testing::ClientWire<CardFindingLiveClient, CardFindingResult,
@@ -94,7 +95,7 @@ TEST_P(OutcomeRead, IntoTheResult)
     EXPECT_EQ(r.Won, row.Won);
     EXPECT_EQ(r.Multiplier, row.Multiplier);
     EXPECT_EQ(r.Payout, row.Payout);
-    EXPECT_EQ(r.Balance, "900.0000");
+    EXPECT_EQ(r.Balance, row.Balance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                    -1,
                    false,
                    "0.0000",
-                   "0.0000"},
+                   "0.0000",
+                   "900.0000"},
         OutcomeRow{"a text true is no win but a number one is",
                    R"({"betId":7,"status":"lost","stake":"100.0000","balance":"900.0000",
                      "outcome":{"won":"true","prize":"4","layout":"x"}})",
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                    4,
                    false,
                    "0.0000",
-                   "0.0000"},
+                   "0.0000",
+                   "900.0000"},
         OutcomeRow{"a number one reads as won, an unreadable pick as -1",
                    R"({"betId":7,"status":"won","stake":"100.0000","balance":"900.0000","multiplier":"4.9",
                      "payout":"490","outcome":{"won":1,"picks":[0,"x",2],"prize":2,"layout":20}})",
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    true,
                    "4.9",
-                   "490.0000"},
+                   "490.0000",
+                   "900.0000"},
         OutcomeRow{"picks that are no array read as none",
                    R"({"betId":7,"status":"lost","stake":"100.0000","balance":"900.0000",
                      "outcome":{"picks":{"a":1},"won":false,"prize":0}})",
@@ -134,7 +138,37 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    false,
                    "0.0000",
-                   "0.0000"}),
+                   "0.0000",
+                   "900.0000"},
+        // A reply without a readable balance must not read as a balance of nothing: the screen
+        // would show 0.00 until the wallet answered.
+        OutcomeRow{"no balance in the reply reads as none",
+                   R"({"betId":7,"status":"lost","stake":"100.0000","outcome":{"won":false}})",
+                   10,
+                   {},
+                   -1,
+                   false,
+                   "0.0000",
+                   "0.0000",
+                   ""},
+        OutcomeRow{"an unreadable balance reads as none",
+                   R"({"betId":7,"status":"lost","stake":"100.0000","balance":"lots","outcome":{}})",
+                   10,
+                   {},
+                   -1,
+                   false,
+                   "0.0000",
+                   "0.0000",
+                   ""},
+        OutcomeRow{"a number balance reads as money",
+                   R"({"betId":7,"status":"lost","stake":"100.0000","balance":900,"outcome":{}})",
+                   10,
+                   {},
+                   -1,
+                   false,
+                   "0.0000",
+                   "0.0000",
+                   "900.0000"}),
     TestNames::From(&OutcomeRow::Why));
 
 class BetRefused : public Live::Testing::ClientWire<CardFindingLiveClient, CardFindingResult,
