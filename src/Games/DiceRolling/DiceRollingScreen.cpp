@@ -134,8 +134,12 @@ void DiceRollingScreen::Build(Element& root)
     _slip->SetTickVolume(StakeTickLevel);
     _slip->SetStake(_stake);
     _slip->CanChange = [this] { return !InFlight(); };
-    // FIXME: with an unknown balance the slip's max reaches for its own ceiling (none), not the
-    // server's maximum stake.
+    // The most the player can stake: the balance under the server's maximum; with the balance
+    // unknown the server's maximum alone, and with neither known the stake stays.
+    _slip->MaxTarget = [this]() -> std::optional<Decimal> {
+        if (!_balance && !(_maxStake > Decimal(0))) return std::nullopt;
+        return R::MaxAsk(_stake, _maxStake, _balance);
+    };
     Wire();
     PlaceMarker();
     Render();

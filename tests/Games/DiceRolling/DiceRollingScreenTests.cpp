@@ -81,6 +81,40 @@ TEST_F(DiceRollingScreenFlow, TheStakeCapShowsItsTextAndTheNextChangeUnderItClea
     EXPECT_EQ(Text("slip-amount"), "25.55");
 }
 
+struct MaxRow
+{
+    const char* Why;
+    const char* Balance; // empty: unknown
+    const char* Max;     // the server's maximum stake; "0": none announced
+    const char* Stake;   // after "slip-max" from 100
+};
+
+class DiceRollingMaxButton : public Testing::DiceRollingWorld, public ::testing::WithParamInterface<MaxRow>
+{
+};
+
+// With the balance unknown, "slip-max" once fell to the minimum stake: the kit slip reached for a
+// ceiling of its own that this screen never sets.
+TEST_P(DiceRollingMaxButton, OffersWhatIsKnown)
+{
+    const MaxRow& row = GetParam();
+    Open();
+    if (*row.Balance != '\0') KnowBalance(row.Balance);
+    screen->AdoptBounds("10.0000", row.Max);
+    ASSERT_EQ(screen->Stake(), Decimal(100));
+    Press("slip-max");
+    EXPECT_EQ(screen->Stake(), Decimal::Parse(row.Stake));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Known, DiceRollingMaxButton,
+    ::testing::Values(MaxRow{"TheBalanceUnderTheMaximum", "320.5000", "500.0000", "320.5"},
+                      MaxRow{"TheMaximumUnderTheBalance", "900.0000", "500.0000", "500"},
+                      MaxRow{"TheBalanceWithoutAMaximum", "320.5000", "0", "320.5"},
+                      MaxRow{"TheMaximumWhileTheBalanceIsUnknown", "", "500.0000", "500"},
+                      MaxRow{"NothingKnownLeavesTheStake", "", "0", "100"}),
+    TestNames::From(&MaxRow::Why));
+
 TEST_F(DiceRollingScreenFlow, AKnownShortBalanceRefusesTheRollWithoutSendingIt)
 {
     Open();
