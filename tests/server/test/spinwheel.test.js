@@ -142,9 +142,10 @@ describe('spin wheel rounds', () => {
     const player = await newPlayer(server.base, 'swdeal');
     const s = await subscribed(player.accessToken);
     const tiers = { calm: 'calm_5', steady: 'steady_0', wild: 'wild_4' };
+    // Pinned once the round opened, so its own draw takes the script and not an earlier round's.
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'spin_wheel');
     const set = await api(server.base, 'POST', '/__control/spin-wheel', { body: { nextDeal: { tiers } } });
     assert.equal(set.status, 200);
-    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'spin_wheel');
     const r = await api(server.base, 'POST', '/games/spin_wheel/bet', { token: player.accessToken, body: { stake: '10.0000', selection: 'wild', roundId: open.roundId } });
     assert.equal(r.status, 200, JSON.stringify(r.body));
     const scripted = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
