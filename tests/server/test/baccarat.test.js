@@ -193,7 +193,7 @@ describe('baccarat rounds and the table controls', () => {
   });
 
   it('answers a held subscription only after the next round opened, naming the round it was asked in', async () => {
-    const bad = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'horse_racing', holdAck: true } });
+    const bad = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'virtual_cricket', holdAck: true } });
     assert.equal(bad.status, 404);
     const hold = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'baccarat', holdAck: true } });
     assert.equal(hold.body.holdAck, true);

@@ -48,8 +48,8 @@ describe('lobby catalogue', () => {
     }
     assert.ok(bySlug.get('rummy').levels.length > 0);
     assert.equal(bySlug.get('crash').enabled, true);
-    assert.equal(bySlug.get('horse_racing').enabled, false, 'not in --round-slugs');
-    assert.equal(bySlug.get('horse_racing').demoable, false);
+    assert.equal(bySlug.get('virtual_cricket').enabled, false, 'not in --round-slugs');
+    assert.equal(bySlug.get('virtual_cricket').demoable, false);
     assert.equal(bySlug.get('plinko').enabled, true);
     assert.equal(bySlug.get('plinko').demoable, true);
     assert.equal(bySlug.get('rummy').demoable, true, 'rummy has practice tables');
@@ -78,7 +78,7 @@ describe('lobby catalogue', () => {
     const demo = new Map(body.games.map((g) => [g.slug, g.demo]));
     assert.equal(demo.get('plinko'), true);
     assert.equal(demo.get('slots_gems'), true);
-    assert.equal(demo.get('horse_racing'), false);
+    assert.equal(demo.get('virtual_cricket'), false);
   });
 });
 

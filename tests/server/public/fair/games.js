@@ -16,6 +16,7 @@ import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
+import { HORSE_FLOATS, horseRace } from './racing.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
 import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
@@ -370,6 +371,7 @@ export const GAMES = {
   car_roulette: { kind: 'round', name: 'Car Roulette', floats: CAR_ROULETTE_FLOATS, outcome: carRouletteSpin },
   keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
   animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
+  horse_racing: { kind: 'round', name: 'Horse Racing', floats: HORSE_FLOATS, outcome: horseRace },
   // A seated table: the round id is the table id; both rummy levels seat two.
   rummy: { kind: 'round', name: 'Rummy', floats: RUMMY_FLOATS, outcome: (f) => rummyDeal(f, 2) },
   // The players' moves decide the rest: given the result's seats, variant and moves the hand is
