@@ -10,6 +10,7 @@ import { after, describe, it } from 'node:test';
 
 import { GRID, MAIN, buckets, holdsBounds, ratio, rtpTable } from './rtp-kit.js';
 import * as horse from '../lib/games/horseracing.js';
+import * as dog from '../lib/games/dogracing.js';
 import { RATES, forecastChance, harvilleRows } from '../lib/games/racing.js';
 import { MARGIN_WEIGHTS, bandOf, drawOrder } from '../public/fair/racing.js';
 import { sha256 } from '../lib/games/fairness.js';
@@ -81,7 +82,7 @@ function rowsOf(game, mod) {
   return rows.map((r) => ({ ...r, method: 'exact, float grid' }));
 }
 
-for (const [game, mod] of [['Horse Racing', horse]]) {
+for (const [game, mod] of [['Horse Racing', horse], ['Dog Racing', dog]]) {
   describe(`${game}, every bet over the float grid`, () => {
     const table = rtpTable();
     const rows = rowsOf(game, mod);
@@ -131,7 +132,7 @@ describe('20,000 seeded races against their chances', () => {
     assert.ok(Math.abs(seen / SAMPLE - chance) <= 4 * se, `${what}: ${seen / SAMPLE} against ${chance.toFixed(6)} (se ${se.toFixed(6)})`);
   };
   const frequencies = [];
-  for (const mod of [horse]) {
+  for (const mod of [horse, dog]) {
     it(`lands ${mod.SLUG}'s winners, placings and first margins as often as their chances`, () => {
       const seed = sha256(`${mod.SLUG} sample`);
       const wins = new Map();

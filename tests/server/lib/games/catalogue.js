@@ -28,6 +28,7 @@ import { prices as spinWheelPrices } from './spinwheel.js';
 import { prices as carRoulettePrices } from './carroulette.js';
 import { prices as kenoPrices } from './keno.js';
 import { prices as horseRacingPrices } from './horseracing.js';
+import { prices as dogRacingPrices } from './dogracing.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -91,8 +92,9 @@ const GAMES = [
   // Each pick count takes less (lib/games/keno.js): the 1-spot's cap is the game's.
   { slug: 'keno', kind: 'round', displayName: 'Keno', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'animal_roulette', kind: 'round', displayName: 'Animal Roulette', minStake: '10.0000', maxStake: '5000.0000' },
-  // The race card's own floor is 10, so the round announces what its stake rail starts from.
+  // The race cards' own floor is 10, so the round announces what their stake rails start from.
   { slug: 'horse_racing', kind: 'round', displayName: 'Horse Racing', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'dog_racing', kind: 'round', displayName: 'Dog Racing', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -211,6 +213,7 @@ export class Catalogue {
       keno: kenoPrices(),
       animal_roulette: animalRoulettePrices(),
       horse_racing: horseRacingPrices(),
+      dog_racing: dogRacingPrices(),
     }[game.slug] ?? ONE_SHOTS.get(game.slug)?.prices() ?? LADDERS.get(game.slug)?.prices() ?? (SLOTS_SLUGS.includes(game.slug) ? slotsPrices(game.slug) : undefined);
     return { published: Boolean(selections), selections: selections ?? [] };
   }

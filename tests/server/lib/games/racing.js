@@ -1,7 +1,7 @@
 // What the race tables share: the draw (public/fair/racing.js), the exact weighted-draw chances
 // of every bet as fractions, the prices cut from them, reading a selection, what a bet pays on a
-// finishing order, a scripted race and the bots' bets. Each table's module (horseracing.js)
-// gives its card.
+// finishing order, a scripted race and the bots' bets. Each table's module (horseracing.js,
+// dogracing.js) gives its card.
 
 import { ApiError } from '../errors.js';
 import { roundStream } from './fairness.js';

@@ -28,6 +28,7 @@ import * as carRoulette from './carroulette.js';
 import * as keno from './keno.js';
 import * as animalRoulette from './animalroulette.js';
 import * as horseRacing from './horseracing.js';
+import * as dogRacing from './dogracing.js';
 
 const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
@@ -40,7 +41,7 @@ const RT = '/rt';
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
   crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction, spinWheel,
-  carRoulette, keno, animalRoulette, horseRacing].map((g) => [g.SLUG, g]));
+  carRoulette, keno, animalRoulette, horseRacing, dogRacing].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];

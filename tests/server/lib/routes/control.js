@@ -23,6 +23,7 @@ import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js
 import { readScriptedDeal as readSpinWheelDeal } from '../games/spinwheel.js';
 import { readScriptedDeal as readAnimalDeal } from '../games/animalroulette.js';
 import { readScriptedDeal as readHorseRace } from '../games/horseracing.js';
+import { readScriptedDeal as readDogRace } from '../games/dogracing.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -287,9 +288,11 @@ export function registerControl(router, app) {
   // Animal Roulette's next draw: a ring segment, or an animal alone for an outcome without a position.
   scriptedDeal('/__control/animal-roulette', 'animal_roulette', 'Animal Roulette', readAnimalDeal,
     '{position: 0..59}, {animal: an animal key} for a draw without a position, or null.');
-  // The race table's next finishing order, every gap at the one margin given.
+  // The race tables' next finishing order, every gap at the one margin given.
   scriptedDeal('/__control/horse-racing', 'horse_racing', 'Horse Racing', readHorseRace,
     'A finishing order {order: [1..8 once each], margin}, or null.');
+  scriptedDeal('/__control/dog-racing', 'dog_racing', 'Dog Racing', readDogRace,
+    'A finishing order {order: [1..6 once each], margin}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

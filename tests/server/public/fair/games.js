@@ -16,7 +16,7 @@ import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
-import { HORSE_FLOATS, horseRace } from './racing.js';
+import { DOG_FLOATS, HORSE_FLOATS, dogRace, horseRace } from './racing.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
 import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
@@ -372,6 +372,7 @@ export const GAMES = {
   keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
   animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
   horse_racing: { kind: 'round', name: 'Horse Racing', floats: HORSE_FLOATS, outcome: horseRace },
+  dog_racing: { kind: 'round', name: 'Dog Racing', floats: DOG_FLOATS, outcome: dogRace },
   // A seated table: the round id is the table id; both rummy levels seat two.
   rummy: { kind: 'round', name: 'Rummy', floats: RUMMY_FLOATS, outcome: (f) => rummyDeal(f, 2) },
   // The players' moves decide the rest: given the result's seats, variant and moves the hand is

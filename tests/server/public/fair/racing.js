@@ -3,7 +3,7 @@
 // left (the weighted draw without replacement that the cards' place chances assume), then a
 // margin for every gap between two places.
 
-/** The fixed card, in card order: number, name and win weight in whole percent. */
+/** The fixed cards, in card order: number, name and win weight in whole percent. */
 export const HORSE_CARD = [
   { number: 1, name: 'Rani Jaan', weight: 25 },
   { number: 2, name: 'Bijli', weight: 20 },
@@ -13,6 +13,14 @@ export const HORSE_CARD = [
   { number: 6, name: 'Kajal', weight: 8 },
   { number: 7, name: 'Neelam', weight: 5 },
   { number: 8, name: 'Baadal', weight: 4 },
+];
+export const DOG_CARD = [
+  { number: 1, name: 'Raftaar', weight: 30 },
+  { number: 2, name: 'Jugnu', weight: 22 },
+  { number: 3, name: 'Chandni', weight: 17 },
+  { number: 4, name: 'Sikandar', weight: 13 },
+  { number: 5, name: 'Titli', weight: 10 },
+  { number: 6, name: 'Badshah', weight: 8 },
 ];
 
 // A gap's margin out of 100, closest first: a nose or a short head is a photo finish (12 in 100).
@@ -72,6 +80,10 @@ export function race(card, floatOf) {
 }
 
 export const HORSE_FLOATS = raceFloats(HORSE_CARD);
+export const DOG_FLOATS = raceFloats(DOG_CARD);
 
 /** A horse race: order from floats 0-6, margins from floats 7-13. */
 export const horseRace = (floatOf) => race(HORSE_CARD, floatOf);
+
+/** A greyhound race: order from floats 0-4, margins from floats 5-9. */
+export const dogRace = (floatOf) => race(DOG_CARD, floatOf);
