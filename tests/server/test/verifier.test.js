@@ -13,13 +13,14 @@ import { GAMES } from '../public/fair/games.js';
 import { recompute } from '../public/fair/verify.js';
 import { outcomeRows } from '../public/fair/show.js';
 import { SLOTS_MACHINES, SLOTS_SLUGS, drawnStops, slotsOutcome } from '../public/fair/slots.js';
+import { HORSE_CARD } from '../public/fair/racing.js';
 
 const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
   'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'seven_up_down', 'lottery', 'spin_wheel',
-  'car_roulette', 'keno', 'animal_roulette'];
+  'car_roulette', 'keno', 'animal_roulette', 'horse_racing', 'dog_racing'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -360,6 +361,8 @@ describe('verifier page', () => {
       car_roulette: 'sedan',
       keno: { picks: [3, 17, 42, 80] },
       animal_roulette: 'hunters',
+      horse_racing: { type: 'win', runner: 1 },
+      dog_racing: { type: 'forecast', first: 1, second: 2 },
     };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);
@@ -433,6 +436,20 @@ describe('verifier page', () => {
       await api(server.base, 'POST', '/__control/round-table', { body: { slug, resume: true } });
     }
     s.close();
+  });
+
+  it('words a race as its order with the card\'s names, the winning margin and every gap', () => {
+    const race = {
+      order: [3, 1, 6, 4, 5, 2], names: ['Chandni', 'Raftaar', 'Badshah', 'Sikandar', 'Titli', 'Jugnu'],
+      margin: 'short_head', margins: ['short_head', 'head', 'half_length', 'one_length', 'three_plus'],
+    };
+    assert.deepEqual(outcomeRows('dog_racing', race), [
+      ['Finishing order, winner first', '3 Chandni, 1 Raftaar, 6 Badshah, 4 Sikandar, 5 Titli, 2 Jugnu'],
+      ['Won by', 'a short head (a photo finish)'],
+      ['Margins, place by place', '1st to 2nd: a short head, 2nd to 3rd: a head, 3rd to 4th: half a length, 4th to 5th: a length, 5th to 6th: three lengths or more'],
+    ]);
+    const clear = outcomeRows('horse_racing', { order: [1, 2, 3, 4, 5, 6, 7, 8], names: HORSE_CARD.map((r) => r.name), margin: 'neck', margins: Array(7).fill('neck') });
+    assert.deepEqual(clear[1], ['Won by', 'a neck'], 'a neck is no photo');
   });
 
   it('reads a cut flight as the curve showed it when the longest flight ends first', () => {

@@ -27,6 +27,21 @@ export const multiplierText = (hundredths) => `${Math.floor(hundredths / 100)}.$
 
 const times = (m) => `${m}x`;
 
+// A race's gaps as the race cards word them; a nose or a short head is a photo finish.
+const MARGIN_WORDS = {
+  nose: 'a nose', short_head: 'a short head', head: 'a head', neck: 'a neck',
+  half_length: 'half a length', one_length: 'a length', two_lengths: 'two lengths', three_plus: 'three lengths or more',
+};
+const marginWords = (code) => MARGIN_WORDS[code] ?? code;
+const isPhoto = (code) => code === 'nose' || code === 'short_head';
+
+/** A race: the order with the card's names, the winning margin, and each gap behind it. */
+const raceRows = (o) => [
+  ['Finishing order, winner first', o.order.map((n, i) => `${n} ${o.names[i]}`).join(', ')],
+  ['Won by', `${marginWords(o.margin)}${isPhoto(o.margin) ? ' (a photo finish)' : ''}`],
+  ['Margins, place by place', o.margins.map((m, i) => `${ordinal(i + 1)} to ${ordinal(i + 2)}: ${marginWords(m)}`).join(', ')],
+];
+
 /** A money wheel's bonus in its own terms: the sides, the slot, the shuffled targets, the flappers. */
 function bonusRows(bonus) {
   if (!bonus) return [];
@@ -117,6 +132,9 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Draw', o.digits.join(' ')], ['Result', o.result]];
     case 'spin_wheel':
       return [['Position', `${o.position + 1} of 50`], ['Tiers', ['calm', 'steady', 'wild'].map((r) => o.tiers[r]).join(', ')]];
+    case 'horse_racing':
+    case 'dog_racing':
+      return raceRows(o);
     case 'keno':
       return [['Calling order', o.drawn.join(' ')], ['Drawn, ascending', [...o.drawn].sort((a, b) => a - b).join(' ')]];
     case 'dice':
