@@ -1,5 +1,7 @@
 #include "Games/Rps/RpsDuelElement.h"
 
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Style/InlineStyle.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -36,7 +38,36 @@ RpsDuelElement::RpsDuelElement()
 {
     AddClass("rps-duel");
     Platform::Ui::PaintedElement::WireOwnStyle(
-        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { PaintSeam(context.Painter()); });
+    // The layers read this element's box and style, not their own: they take its size and are
+    // told to draw again when its style or geometry changes.
+    const auto layer = [this](auto paint) {
+        auto child = std::make_shared<Platform::Ui::Element>();
+        Platform::Ui::PaintedElement::Wire(
+            *child, [this, paint, raw = child.get()](Platform::Ui::MeshGenerationContext& context) {
+                const Platform::Ui::Rect at = raw->Layout();
+                const Vec2 origin{std::isfinite(at.X) ? at.X : 0.0f, std::isfinite(at.Y) ? at.Y : 0.0f};
+                paint(context.Painter(), origin);
+            });
+        Platform::Ui::PaintedElement::FillParent(child->Style());
+        Add(child);
+        return child;
+    };
+    _burst = layer([this](Painter2D& painter, Vec2 origin) { PaintBurst(painter, origin); });
+    _houseHand = layer([this](Painter2D& painter, Vec2 origin) { PaintHand(painter, origin, true); });
+    _playerHand = layer([this](Painter2D& painter, Vec2 origin) { PaintHand(painter, origin, false); });
+    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent&) {
+        for (const auto& child : {_burst, _houseHand, _playerHand})
+            child->MarkDirtyRepaint();
+        Pose();
+    });
+    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
+        [this](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (event.TransformOnly() || event.Unchanged()) return;
+            for (const auto& child : {_burst, _houseHand, _playerHand})
+                child->MarkDirtyRepaint();
+            Pose();
+        });
 }
 
 RpsHandShape RpsDuelElement::PlayerShape() const noexcept
@@ -56,13 +87,15 @@ void RpsDuelElement::Reset(RpsHandShape playerPick)
     _house = RpsHandShape::Fist;
     _houseShown = false;
     _pump = _drive = _impact = 0;
-    MarkDirtyRepaint();
+    _burst->MarkDirtyRepaint();
+    Reshape();
+    Pose();
 }
 
 void RpsDuelElement::SetPlayerPick(RpsHandShape shape)
 {
     _player = shape;
-    MarkDirtyRepaint();
+    Reshape();
 }
 
 void RpsDuelElement::BeginCount()
@@ -71,13 +104,15 @@ void RpsDuelElement::BeginCount()
     _house = RpsHandShape::Fist;
     _houseShown = false;
     _pump = _drive = _impact = 0;
-    MarkDirtyRepaint();
+    _burst->MarkDirtyRepaint();
+    Reshape();
+    Pose();
 }
 
 void RpsDuelElement::SetPump(float t)
 {
     _pump = Unit(t);
-    MarkDirtyRepaint();
+    Pose();
 }
 
 void RpsDuelElement::Throw(RpsHandShape player, RpsHandShape house)
@@ -87,13 +122,17 @@ void RpsDuelElement::Throw(RpsHandShape player, RpsHandShape house)
     _house = house;
     _houseShown = true;
     _pump = _drive = _impact = 0;
-    MarkDirtyRepaint();
+    _burst->MarkDirtyRepaint();
+    Reshape();
+    Pose();
 }
 
 void RpsDuelElement::SetImpact(float t)
 {
-    _impact = Unit(t);
-    MarkDirtyRepaint();
+    const float impact = Unit(t);
+    if (impact == _impact) return;
+    _impact = impact;
+    _burst->MarkDirtyRepaint();
 }
 
 void RpsDuelElement::Settle(std::string_view word, float progress)
@@ -101,7 +140,8 @@ void RpsDuelElement::Settle(std::string_view word, float progress)
     _phase = RpsDuelPhase::Settled;
     const float p = Unit(progress);
     _drive = word == "win" ? p : word == "loss" ? -p : 0.0f;
-    MarkDirtyRepaint();
+    Reshape();
+    Pose();
 }
 
 RpsHandShape RpsDuelElement::ShapeOf(std::string_view throwName) noexcept
@@ -165,42 +205,111 @@ void RpsDuelElement::DrawHand(Painter2D& painter, const Box& box, RpsHandShape s
     pass(lit, ink, std::max(stroke, 1.0f), false);
 }
 
-void RpsDuelElement::Paint(Painter2D& painter) const
+std::optional<RpsDuelElement::Frame> RpsDuelElement::FrameNow() const
 {
     const Platform::Ui::Rect content = ContentRect();
-    const float x = content.X;
-    const float y = content.Y;
-    const float W = content.Width;
-    const float H = content.Height;
-    if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H)) return;
+    Frame f;
+    f.X = content.X;
+    f.Y = content.Y;
+    f.W = content.Width;
+    f.H = content.Height;
+    if (!(f.W > 0) || !(f.H > 0) || !std::isfinite(f.W) || !std::isfinite(f.H)) return std::nullopt;
     const auto style = Resolved();
-    const Color playerInk = style.Color();
-    const Color houseInk = style.BackgroundTintColor();
-    if (!Visible(playerInk) || !Visible(houseInk)) return;
-    const Color playerShade = Visible(style.BorderLeftColor()) ? style.BorderLeftColor() : playerInk;
-    const Color houseShade = Visible(style.BorderRightColor()) ? style.BorderRightColor() : houseInk;
-    const Color keyline = style.BorderBottomColor();
-    const Color seam = style.BorderTopColor();
+    f.PlayerInk = style.Color();
+    f.HouseInk = style.BackgroundTintColor();
+    if (!Visible(f.PlayerInk) || !Visible(f.HouseInk)) return std::nullopt;
+    f.PlayerShade = Visible(style.BorderLeftColor()) ? style.BorderLeftColor() : f.PlayerInk;
+    f.HouseShade = Visible(style.BorderRightColor()) ? style.BorderRightColor() : f.HouseInk;
+    f.Keyline = style.BorderBottomColor();
+    f.Seam = style.BorderTopColor();
+    f.HandH = std::min(f.W * HandOfWidth / HandAspect, f.H * HandOfHeight);
+    if (!(f.HandH > 0)) return std::nullopt;
+    f.HandW = HandAspect * f.HandH;
+    f.Cx = f.X + f.W / 2;
+    f.Cy = f.Y + f.H / 2;
+    f.Stroke = std::max(style.BorderBottomWidth(), 0.0f);
+    f.Lines = Visible(f.Seam) && f.Stroke > 0;
+    return f;
+}
+
+RpsDuelElement::Box RpsDuelElement::RestBox(const Frame& f, bool house)
+{
+    const float top = f.Cy - f.HandH / 2;
+    if (house) return {f.Cx + SeamGap * f.W, top, f.HandW, f.HandH, true};
+    return {f.Cx - SeamGap * f.W - f.HandW, top, f.HandW, f.HandH, false};
+}
+
+void RpsDuelElement::PaintSeam(Painter2D& painter) const
+{
+    const std::optional<Frame> f = FrameNow();
+    if (!f || !f->Lines) return;
     painter.SetLineCap(Platform::Ui::LineCap::Round);
     painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+    painter.SetStrokeColor(f->Seam);
+    painter.SetLineWidth(f->Stroke);
+    painter.BeginPath();
+    painter.MoveTo({f->Cx, f->Y + SeamTop * f->H});
+    painter.LineTo({f->Cx, f->Y + SeamBottom * f->H});
+    painter.Stroke();
+}
 
-    const float h = std::min(W * HandOfWidth / HandAspect, H * HandOfHeight);
-    if (!(h > 0)) return;
-    const float w = HandAspect * h;
-    const float cx = x + W / 2;
-    const float cy = y + H / 2;
-    const float s = std::max(style.BorderBottomWidth(), 0.0f);
-    const bool lines = Visible(seam) && s > 0;
-
-    if (lines) {
-        painter.SetStrokeColor(seam);
-        painter.SetLineWidth(s);
-        painter.BeginPath();
-        painter.MoveTo({cx, y + SeamTop * H});
-        painter.LineTo({cx, y + SeamBottom * H});
-        painter.Stroke();
+void RpsDuelElement::PaintBurst(Painter2D& painter, Vec2 origin) const
+{
+    const std::optional<Frame> f = FrameNow();
+    if (!f || !f->Lines || !(_impact > 0)) return;
+    painter.SetLineCap(Platform::Ui::LineCap::Round);
+    painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+    const float cx = f->Cx - origin.X;
+    const float cy = f->Cy - origin.Y;
+    const float length = BurstLen * f->H * _impact;
+    painter.SetStrokeColor(f->Seam);
+    painter.SetLineWidth(f->Stroke);
+    for (int32_t i = 0; i < BurstRays; ++i) {
+        const float deg = -90 + static_cast<float>(i - BurstRays / 2) * kRaySpreadDeg;
+        const float a = deg * kPi / 180;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        for (const float side : {1.0f, -1.0f}) {
+            painter.BeginPath();
+            painter.MoveTo({cx + side * kRayFoot * length * dir.X, cy + side * kRayFoot * length * dir.Y});
+            painter.LineTo({cx + side * length * dir.X, cy + side * length * dir.Y});
+            painter.Stroke();
+        }
     }
+}
 
+void RpsDuelElement::PaintHand(Painter2D& painter, Vec2 origin, bool house) const
+{
+    const std::optional<Frame> f = FrameNow();
+    if (!f) return;
+    painter.SetLineCap(Platform::Ui::LineCap::Round);
+    painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+    Box box = RestBox(*f, house);
+    box.Left -= origin.X;
+    box.Top -= origin.Y;
+    if (house)
+        DrawHand(painter, box, HouseShape(), f->HouseInk, f->HouseShade, f->Keyline, f->Stroke, 1);
+    else
+        DrawHand(painter, box, PlayerShape(), f->PlayerInk, f->PlayerShade, f->Keyline, f->Stroke, -1);
+}
+
+void RpsDuelElement::Reshape()
+{
+    if (PlayerShape() != _playerDrawn) {
+        _playerDrawn = PlayerShape();
+        _playerHand->MarkDirtyRepaint();
+    }
+    if (HouseShape() != _houseDrawn) {
+        _houseDrawn = HouseShape();
+        _houseHand->MarkDirtyRepaint();
+    }
+}
+
+void RpsDuelElement::Pose()
+{
+    using Platform::Ui::Length;
+    const Platform::Ui::Rect content = ContentRect();
+    const float h = std::min(content.Width * HandOfWidth / HandAspect, content.Height * HandOfHeight);
+    const float w = std::isfinite(h) && h > 0 ? HandAspect * h : 0.0f;
     float e = 0;
     float d = 0;
     if (_phase == RpsDuelPhase::Count) {
@@ -210,42 +319,15 @@ void RpsDuelElement::Paint(Painter2D& painter) const
     } else if (_phase == RpsDuelPhase::Reveal || _phase == RpsDuelPhase::Settled) {
         e = DriveThrow * w;
     }
+    if (!(w > 0)) e = d = 0;
     const float g = DrivePush * w * _drive;
-    const float top = cy - h / 2 + d;
-    const Box player{cx - SeamGap * W + e + g - w, top, w, h, false};
-    const Box house{cx + SeamGap * W - e + g, top, w, h, true};
-
-    if (lines && _impact > 0) {
-        const float length = BurstLen * H * _impact;
-        painter.SetStrokeColor(seam);
-        painter.SetLineWidth(s);
-        for (int32_t i = 0; i < BurstRays; ++i) {
-            const float deg = -90 + static_cast<float>(i - BurstRays / 2) * kRaySpreadDeg;
-            const float a = deg * kPi / 180;
-            const Vec2 dir{std::cos(a), std::sin(a)};
-            for (const float side : {1.0f, -1.0f}) {
-                painter.BeginPath();
-                painter.MoveTo(
-                    {cx + side * kRayFoot * length * dir.X, cy + side * kRayFoot * length * dir.Y});
-                painter.LineTo({cx + side * length * dir.X, cy + side * length * dir.Y});
-                painter.Stroke();
-            }
-        }
-    }
-
-    const RpsHandShape playerShape = PlayerShape();
-    const RpsHandShape houseShape = HouseShape();
-    const auto drawPlayer = [&] {
-        DrawHand(painter, player, playerShape, playerInk, playerShade, keyline, s, -1);
-    };
-    const auto drawHouse = [&] { DrawHand(painter, house, houseShape, houseInk, houseShade, keyline, s, 1); };
+    _playerHand->Style().SetTranslate(Length::Px(e + g), Length::Px(d));
+    _houseHand->Style().SetTranslate(Length::Px(g - e), Length::Px(d));
     // The hand that drives sits on top.
-    if (_drive >= 0) {
-        drawHouse();
-        drawPlayer();
-    } else {
-        drawPlayer();
-        drawHouse();
+    const auto& top = _drive >= 0 ? _playerHand : _houseHand;
+    if (IndexOf(*top) != static_cast<int>(ChildCount()) - 1) {
+        Remove(*top);
+        Add(top);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Platform/Ui/Tree/Element.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +56,9 @@ struct RpsHandPath
 // player shade = left border colour, house ink = background-image tint, house shade = right border
 // colour (each shade falls back to its ink when transparent), keyline = bottom border colour, seam
 // and burst = top border colour, line weight = bottom border width. Takes no pointer; all timing
-// is the screen's.
+// is the screen's. The seam is its own drawing; the burst and each hand are child layers with
+// rasters of their own, each hand drawn where it rests and carried by a translate, so a count-in
+// or push frame moves two rasters instead of drawing the whole duel again.
 class RpsDuelElement final : public Platform::Ui::Element
 {
 public:
@@ -114,7 +118,26 @@ private:
         bool Mirrored = false;
     };
 
-    void Paint(Platform::Ui::Painter2D& painter) const;
+    // What every layer paints from: the content box, the hands' size and the style's channels;
+    // none when nothing is drawn at all.
+    struct Frame
+    {
+        float X = 0, Y = 0, W = 0, H = 0;
+        float HandH = 0, HandW = 0, Cx = 0, Cy = 0, Stroke = 0;
+        Platform::Ui::Color PlayerInk, PlayerShade, HouseInk, HouseShade, Keyline, Seam;
+        bool Lines = false; // seam and burst
+    };
+    [[nodiscard]] std::optional<Frame> FrameNow() const;
+    // The hands' boxes at rest, before the pose's translate.
+    [[nodiscard]] static Box RestBox(const Frame& f, bool house);
+
+    void PaintSeam(Platform::Ui::Painter2D& painter) const;
+    void PaintBurst(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 origin) const;
+    void PaintHand(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 origin, bool house) const;
+    // Carries each hand to its pose and keeps the driving hand on top.
+    void Pose();
+    // Asks the hand layers to draw again when the shape they show changed.
+    void Reshape();
     static void DrawHand(Platform::Ui::Painter2D& painter, const Box& box, RpsHandShape shape,
                          const Platform::Ui::Color& ink, const Platform::Ui::Color& shade,
                          const Platform::Ui::Color& keyline, float stroke, float litShift);
@@ -127,6 +150,12 @@ private:
     float _pump = 0;
     float _drive = 0;
     float _impact = 0;
+
+    std::shared_ptr<Platform::Ui::Element> _burst;
+    std::shared_ptr<Platform::Ui::Element> _playerHand;
+    std::shared_ptr<Platform::Ui::Element> _houseHand;
+    RpsHandShape _playerDrawn = RpsHandShape::Fist;
+    RpsHandShape _houseDrawn = RpsHandShape::Fist;
 };
 
 } // namespace Casino::Games::Rps

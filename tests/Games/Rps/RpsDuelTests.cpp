@@ -1,7 +1,8 @@
-// The duel through the recording painter: the worked geometry of the boxes, the pump, the throw
-// step, the push and the burst, which hand sits on top, the three shapes' paths, and the style
-// channels that switch layers off.
+// The duel through the recording painter, its layers composed in place: the worked geometry of the boxes, the
+// pump, the throw step, the push and the burst, which hand sits on top, the three shapes' paths, and the
+// style channels that switch layers off.
 #include "Games/Rps/RpsDuelElement.h"
+#include "RpsDuelDrawn.h"
 
 #include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
@@ -21,6 +22,7 @@
 namespace Casino::Games::Rps {
 namespace {
 
+using Casino::Games::Rps::Testing::Composed;
 using Casino::Games::Testing::InColour;
 using Casino::Games::Testing::Near;
 using Platform::Ui::Color;
@@ -95,6 +97,13 @@ protected:
         return duel;
     }
 
+    // Once the panel has taken the duel's latest pose.
+    DrawList Drawn(Platform::Ui::Element& duel)
+    {
+        panel.Update(0);
+        return Composed(duel);
+    }
+
     Platform::Ui::Panel panel;
 };
 
@@ -119,7 +128,7 @@ TEST_P(RpsDuelOff, PaintsNothing)
     auto duel = Duel(GetParam().Classes);
     duel->Throw(RpsHandShape::Palm, RpsHandShape::Vee);
     duel->SetImpact(1);
-    EXPECT_TRUE(Platform::Testing::Record(*duel).Commands.empty());
+    EXPECT_TRUE(Drawn(*duel).Commands.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RpsDuelOff,
@@ -132,7 +141,7 @@ TEST_F(RpsDuel, AtRestTheBoxesStandEitherSideOfTheSeamAndTheHouseIsMirrored)
 {
     auto duel = Duel();
     duel->Reset(RpsHandShape::Fist);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     const auto seam = InColour(list, DrawKind::Stroke, kSeam);
     ASSERT_EQ(seam.size(), 1U) << "the seam alone: no impact yet";
     ASSERT_EQ(seam[0]->Path.size(), 2U);
@@ -188,7 +197,7 @@ TEST_P(RpsDuelPump, LiftsAndClosesTheFistsThreeTimesACycle)
     duel->BeginCount();
     duel->SetPump(row.Pump);
     EXPECT_EQ(duel->PlayerShape(), RpsHandShape::Fist) << "a fist whatever was picked";
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     const auto player = InColour(list, DrawKind::Fill, kShade);
     const auto house = InColour(list, DrawKind::Fill, kHouseShade);
     ASSERT_EQ(player.size(), 2U) << "counting in draws fists";
@@ -230,7 +239,7 @@ TEST_P(RpsDuelSettle, PushesTheWinnerAndPutsItOnTop)
     duel->Settle(row.Word, row.Progress);
     EXPECT_EQ(duel->Phase(), RpsDuelPhase::Settled);
     EXPECT_FLOAT_EQ(duel->Drive(), row.Drive);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     const auto player = InColour(list, DrawKind::Fill, kShade);
     const auto house = InColour(list, DrawKind::Fill, kHouseShade);
     ASSERT_EQ(player.size(), 4U) << "scissors: cuff, body and two fingers";
@@ -261,7 +270,7 @@ TEST_F(RpsDuel, TheBurstFansFiveTwinRaysFromTheCentre)
     auto duel = Duel();
     duel->Throw(RpsHandShape::Fist, RpsHandShape::Fist);
     duel->SetImpact(1);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     const auto strokes = InColour(list, DrawKind::Stroke, kSeam);
     ASSERT_EQ(strokes.size(), 1U + 10U) << "the seam, then five rays and their twins";
     // Under the hands: every ray before the first hand's fill.
@@ -284,8 +293,7 @@ TEST_F(RpsDuel, TheBurstFansFiveTwinRaysFromTheCentre)
 
     duel->SetImpact(-1);
     EXPECT_FLOAT_EQ(duel->Impact(), 0.0f);
-    EXPECT_EQ(InColour(Platform::Testing::Record(*duel), DrawKind::Stroke, kSeam).size(), 1U)
-        << "no impact, no burst";
+    EXPECT_EQ(InColour(Drawn(*duel), DrawKind::Stroke, kSeam).size(), 1U) << "no impact, no burst";
 }
 
 TEST_F(RpsDuel, WithoutALineWeightOnlyTheHandsAreDrawn)
@@ -293,7 +301,7 @@ TEST_F(RpsDuel, WithoutALineWeightOnlyTheHandsAreDrawn)
     auto duel = Duel("no-weight");
     duel->Throw(RpsHandShape::Fist, RpsHandShape::Vee);
     duel->SetImpact(1);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     EXPECT_TRUE(InColour(list, DrawKind::Stroke, kSeam).empty()) << "no seam, no burst";
     EXPECT_TRUE(InColour(list, DrawKind::Fill, kKeyline).empty()) << "no keyline";
     EXPECT_EQ(InColour(list, DrawKind::Fill, kShade).size(), 2U);
@@ -307,7 +315,7 @@ TEST_F(RpsDuel, ATransparentShadeFallsBackToTheInkAndATransparentKeylineIsSkippe
 {
     auto duel = Duel("no-shade no-keyline");
     duel->Reset(RpsHandShape::Fist);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     EXPECT_TRUE(InColour(list, DrawKind::Fill, kKeyline).empty());
     EXPECT_TRUE(InColour(list, DrawKind::Fill, kShade).empty());
     EXPECT_EQ(InColour(list, DrawKind::Fill, kInk).size(), 4U) << "shade and lit passes both in the ink";
@@ -331,7 +339,7 @@ TEST_P(RpsDuelShape, DrawsItsPaths)
     const ShapeRow& row = GetParam();
     auto duel = Duel();
     duel->Reset(row.Shape);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     EXPECT_EQ(InColour(list, DrawKind::Fill, kShade).size(), row.Fills);
     EXPECT_EQ(InColour(list, DrawKind::Stroke, kShade).size(), row.Strokes);
     EXPECT_EQ(InColour(list, DrawKind::Fill, kHouseShade).size(), 2U) << "the hidden house is a fist";
@@ -349,7 +357,7 @@ TEST_F(RpsDuel, TheFistsKnucklesFollowTheirCurves)
 {
     auto duel = Duel();
     duel->Reset(RpsHandShape::Fist);
-    const DrawList list = Platform::Testing::Record(*duel);
+    const DrawList list = Drawn(*duel);
     const auto knuckles = InColour(list, DrawKind::Fill, kShade).at(1);
     ASSERT_EQ(knuckles->Path.size(), 7U) << "a move, five curves and the close";
     EXPECT_EQ(knuckles->Path[1].Verb, PathVerb::CubicTo);
@@ -377,7 +385,7 @@ TEST(RpsFinger, IsTheQuadrilateralAroundItsSegment)
 TEST_F(RpsDuel, AWideElementIsLimitedByHeightANarrowOneByWidth)
 {
     auto wide = Duel();
-    const DrawList wideList = Platform::Testing::Record(*wide);
+    const DrawList wideList = Drawn(*wide);
     const auto wideCuff = InColour(wideList, DrawKind::Fill, kShade).at(0);
     // The cuff spans 0.30 of the box across and 0.36..0.72 down.
     EXPECT_NEAR(wideCuff->Path[1].P0.X - wideCuff->Path[0].P0.X, 0.30f * kW, 1e-3);
@@ -385,7 +393,7 @@ TEST_F(RpsDuel, AWideElementIsLimitedByHeightANarrowOneByWidth)
 
     auto narrow = Duel("narrow");
     // 100 wide: w = 0.74 x 100 = 74, h = 74 / 1.1; the player's left = 50 - 6 - 74 = -30.
-    const DrawList narrowList = Platform::Testing::Record(*narrow);
+    const DrawList narrowList = Drawn(*narrow);
     const auto narrowCuff = InColour(narrowList, DrawKind::Fill, kShade).at(0);
     EXPECT_NEAR(narrowCuff->Path[1].P0.X - narrowCuff->Path[0].P0.X, 0.30f * 74, 1e-3);
     EXPECT_NEAR(narrowCuff->Path[2].P0.Y - narrowCuff->Path[1].P0.Y, 0.36f * 74 / 1.1f, 1e-3);

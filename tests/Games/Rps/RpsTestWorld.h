@@ -107,6 +107,12 @@ inline RpsHistoryEntry Past(std::string market, std::vector<std::string> mine, s
 class RpsWorld : public Games::Testing::GameLayerWorld<RpsScreen, ScriptedClient>
 {
 protected:
+    // A measurer set here (a renderer's real text) replaces the app's default one.
+    explicit RpsWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer = nullptr)
+        : Games::Testing::GameLayerWorld<RpsScreen, ScriptedClient>(std::move(measurer))
+    {
+    }
+
     // The layer open; the balance answered unless none is given (then it stays unknown).
     void Open(std::optional<std::string> balance = "1000.0000")
     {
