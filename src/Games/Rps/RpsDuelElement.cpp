@@ -331,4 +331,19 @@ void RpsDuelElement::Pose()
     }
 }
 
+float RpsDuelElement::FitHeight(float width, float stroke) noexcept
+{
+    if (!(width > 0) || !std::isfinite(width)) return 0;
+    const float s = std::isfinite(stroke) ? std::max(stroke, 0.0f) : 0.0f;
+    // The outer reach of either hand from the centre line: its seam gap, its box pulled back by a
+    // push against it less the throw step, its lit face's shift toward its forearm, and half the
+    // keyline's stroke, and a pixel for the edge's smoothing. The cuff starts at the box's outer
+    // edge; the fingertips reach inward.
+    constexpr float kSmoothing = 1;
+    const float reach = 1 + DrivePush - DriveThrow + LitOffset;
+    const float handW = (width * (0.5f - SeamGap) - KeylineScale * s / 2 - kSmoothing) / reach;
+    if (!(handW > 0)) return 0;
+    return std::min(handW, width * HandOfWidth) / HandAspect / HandOfHeight;
+}
+
 } // namespace Casino::Games::Rps

@@ -107,6 +107,10 @@ public:
     // A finger from (a, y0) to (b, y1) of thickness t as a closed quadrilateral in box units; no
     // steps for a zero-length finger.
     [[nodiscard]] static RpsHandPath Finger(Platform::Ui::Vec2 from, Platform::Ui::Vec2 to, float thickness);
+    // The tallest content box of this width whose hands, keylines and lit faces stay inside its
+    // width through every pose (rest, count-in, throw and either push) at this line weight; 0
+    // when none does.
+    [[nodiscard]] static float FitHeight(float width, float stroke) noexcept;
 
 private:
     struct Box

@@ -15,8 +15,11 @@
 #include "Platform/Host/GameObject.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Style/InlineStyle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Casino::Games::Rps {
 
@@ -89,6 +92,26 @@ void RpsScreen::OnDisable()
     _state = RpsBetState::Idle;
 }
 
+namespace {
+
+// The duel sizes its hands by its content box, and a box as tall as the arena would push them
+// past the arena's sides: its content is kept to the band, centred, that the widest pose fits
+// across.
+void FitDuel(RpsDuelElement& duel)
+{
+    const auto style = duel.Resolved();
+    const float room = duel.Layout().Height - style.BorderTopWidth() - style.BorderBottomWidth();
+    const float width = duel.ContentRect().Width;
+    if (!std::isfinite(room) || !std::isfinite(width) || !(room > 0)) return;
+    const float band = std::min(room, RpsDuelElement::FitHeight(width, style.BorderBottomWidth()));
+    const float pad = std::floor(std::max(room - band, 0.0f) / 2);
+    if (style.PaddingTop() == pad && style.PaddingBottom() == pad) return;
+    duel.Style().Set(Platform::Ui::PropertyId::PaddingTop, Platform::Ui::Length::Px(pad));
+    duel.Style().Set(Platform::Ui::PropertyId::PaddingBottom, Platform::Ui::Length::Px(pad));
+}
+
+} // namespace
+
 void RpsScreen::Bind(Element& root)
 {
     _root = root.Self();
@@ -99,6 +122,9 @@ void RpsScreen::Bind(Element& root)
             Element* mat = Find("mat-inner");
             const int at = mat != nullptr ? arena->IndexOf(*mat) : -1;
             arena->Insert(at >= 0 ? static_cast<std::size_t>(at + 1) : 0, _duel);
+            // The handler lives on the duel itself, so the raw pointer never outlives it.
+            _duel->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+                [duel = _duel.get()](Platform::Ui::GeometryChangedEvent&) { FitDuel(*duel); });
         }
         _duel->Reset(RpsDuelElement::ShapeOf(_slots[0]));
     }

@@ -1,21 +1,133 @@
-// The duel on the shipped stage: a frame that only moves the hands draws them no more, counted on
-// a renderer as the app composes them.
+// The duel on the shipped stage: every pose it takes stays inside the arena at both phone sizes,
+// and a frame that only moves the hands draws them no more, counted on a renderer as the app
+// composes them.
 #include "Games/Rps/RpsDuelElement.h"
+#include "RpsDuelDrawn.h"
 #include "RpsTestWorld.h"
 
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace Casino::Games::Rps {
 namespace {
 
+using Platform::Ui::DrawKind;
+using Platform::Ui::DrawList;
 using Platform::Ui::Element;
+using Platform::Ui::PathVerb;
+using Platform::Ui::Rect;
+using Platform::Ui::Vec2;
 using Testing::Answer;
+using Testing::Composed;
+
+struct SizeRow
+{
+    const char* Why;
+    Vec2 Screen;
+};
+
+class RpsStageFit : public Testing::RpsWorld, public ::testing::WithParamInterface<SizeRow>
+{
+protected:
+    void SetUp() override
+    {
+        app.SetScreenSize(GetParam().Screen);
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        arena = Find("arena");
+        ASSERT_NE(arena, nullptr);
+        duel = arena->ChildOfExactType<RpsDuelElement>();
+        ASSERT_NE(duel, nullptr);
+    }
+
+    // Where the duel's drawing reaches, in the arena's coordinates: every point a path passes
+    // through or bends toward, widened by half the stroke for strokes.
+    Rect Reach()
+    {
+        Frame(0);
+        const DrawList list = Composed(*duel);
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = -left, bottom = -left;
+        for (const auto& command : list.Commands) {
+            const float pad = command.Kind == DrawKind::Stroke ? command.State.LineWidth / 2 : 0.0f;
+            const auto take = [&](Vec2 local) {
+                const Vec2 p = duel->ChangeCoordinatesTo(*arena, local);
+                left = std::min(left, p.X - pad);
+                right = std::max(right, p.X + pad);
+                top = std::min(top, p.Y - pad);
+                bottom = std::max(bottom, p.Y + pad);
+            };
+            for (const auto& segment : command.Path) {
+                if (segment.Verb == PathVerb::Close) continue;
+                take(segment.P0);
+                if (segment.Verb == PathVerb::CubicTo) {
+                    take(segment.P1);
+                    take(segment.P2);
+                }
+            }
+        }
+        if (list.Commands.empty()) return {};
+        return {left, top, right - left, bottom - top};
+    }
+
+    void ExpectInside(const std::string& pose)
+    {
+        const Rect reach = Reach();
+        ASSERT_GT(reach.Width, 0.0f) << pose << ": nothing drawn";
+        const Rect room = arena->PaddingRect();
+        EXPECT_GE(reach.X, room.X) << pose << " reaches past the arena's left edge";
+        EXPECT_LE(reach.Right(), room.Right()) << pose << " reaches past the arena's right edge";
+        EXPECT_GE(reach.Y, room.Y) << pose << " reaches past the arena's top";
+        EXPECT_LE(reach.Bottom(), room.Bottom()) << pose << " reaches past the arena's bottom";
+    }
+
+    Element* arena = nullptr;
+    RpsDuelElement* duel = nullptr;
+};
+
+constexpr RpsHandShape kShapes[] = {RpsHandShape::Fist, RpsHandShape::Palm, RpsHandShape::Vee};
+
+TEST_P(RpsStageFit, EveryPoseStaysInsideTheArena)
+{
+    for (const RpsHandShape shape : kShapes) {
+        duel->Reset(shape);
+        ExpectInside("at rest, shape " + std::to_string(static_cast<int>(shape)));
+    }
+    // The count-in's three pumps, at the frames' own step and at every peak.
+    duel->BeginCount();
+    for (int i = 0; i <= 60; ++i) {
+        duel->SetPump(static_cast<float>(i) / 60);
+        ExpectInside("counting in at pump " + std::to_string(i) + "/60");
+    }
+    for (const RpsHandShape mine : kShapes)
+        for (const RpsHandShape theirs : kShapes) {
+            std::ostringstream pose;
+            pose << "shapes " << static_cast<int>(mine) << " v " << static_cast<int>(theirs);
+            duel->Throw(mine, theirs);
+            duel->SetImpact(1);
+            ExpectInside(pose.str() + " thrown with the burst");
+            for (const char* word : {"win", "loss"}) {
+                duel->Settle(word, 1);
+                ExpectInside(pose.str() + " pushed on a " + word);
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RpsStageFit,
+                         ::testing::Values(SizeRow{"small phone", {390, 844}},
+                                           SizeRow{"large phone", {720, 1280}}),
+                         TestNames::From(&SizeRow::Why));
 
 class RpsStageRedraw : public Testing::RpsWorld
 {
