@@ -246,6 +246,57 @@ TEST(LimboDemo, AGuestRollsOnPracticeCreditsAndTheWalletIsUntouched)
     table.Close();
 }
 
+// ---- the verdict's layout
+
+struct VerdictRow
+{
+    const char* Why;
+    const char* Target;
+    const char* Draw;
+};
+
+// The landed figure and its verdict line read as one readout at both sizes: the line sits under
+// the figure, from the same left edge, on one line, inside the plot.
+class LimboVerdictLayout : public ::testing::TestWithParam<AppLevel::WindowSize>
+{
+};
+
+TEST_P(LimboVerdictLayout, TheVerdictLineSitsUnderTheFigureOnOneLine)
+{
+    AppLevel::AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    LimboTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    // The longest line a preset gives at the default stake (a four-figure payout), and a loss.
+    for (const VerdictRow& row : {VerdictRow{"a win at 10x", "target-1000", "24.00"},
+                                  VerdictRow{"a loss at 50x", "target-5000", "3.12"}}) {
+        SCOPED_TRACE(row.Why);
+        ASSERT_TRUE(app.Click(row.Target));
+        table.PinDraw(row.Draw);
+        ASSERT_TRUE(table.RollAndSettle()) << app.TextOf("slip-error");
+        app.Frames(2);
+        ASSERT_FALSE(app.TextOf("status").empty());
+        const Platform::Ui::Rect figure = app.Find("mult-value")->WorldBound();
+        const Platform::Ui::Rect line = app.Find("status")->WorldBound();
+        const Platform::Ui::Rect plot = app.Find("plot")->WorldBound();
+        ASSERT_FALSE(figure.IsEmpty());
+        ASSERT_FALSE(line.IsEmpty());
+        EXPECT_GE(line.Top(), figure.Bottom() - 0.5f) << "under the figure, not beside it";
+        EXPECT_NEAR(line.Left(), figure.Left(), 1.0f) << "from the figure's left edge";
+        EXPECT_LT(line.Height, 2.0f * app.Find("status")->Resolved().FontSize()) << "one line";
+        EXPECT_LE(line.Right(), plot.Right());
+        EXPECT_LE(line.Bottom(), plot.Bottom());
+        app.AdvanceMs(AppLevel::kPastRevealMs);
+    }
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LimboVerdictLayout, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
+
 // ---- captures
 
 class LimboCapture : public AppLevel::TableCapture
