@@ -189,6 +189,19 @@ TEST_F(DiamondsScreenTest, ABeatFirstLandsTheReplyAtOnce)
     EXPECT_TRUE(Has("verdict", "dm-screen__verdict--lost"));
 }
 
+TEST_F(DiamondsScreenTest, AtOpenTheHandLineAloneNamesTheGameAndTheStatusArrivesWithoutAJump)
+{
+    Open();
+    EXPECT_EQ(Text("hand"), "FIVE GEMS, ONE HAND");
+    EXPECT_EQ(Text("status"), "") << "no second copy of the hand line above it";
+    const float handTop = Find("hand")->WorldBound().Top();
+    ASSERT_GT(Find("hand")->WorldBound().Height, 0.0f);
+    Press("slip-action");
+    Frame();
+    ASSERT_EQ(Text("status"), "DRAWING\u2026");
+    EXPECT_FLOAT_EQ(Find("hand")->WorldBound().Top(), handTop) << "the hand line stays put";
+}
+
 TEST_F(DiamondsScreenTest, AFailureAfterTheBeatResetsTheCellsAndShowsItsText)
 {
     Open();
