@@ -251,6 +251,41 @@ TEST_F(DiamondsScreenTest, StakeBackWinAndBigWinReadTheirVerdicts)
     EXPECT_FLOAT_EQ(screen->Tray()->Glow(), 0.46f) << "tier Mid";
 }
 
+// A pill's colours as the sheets resolve them: ink, fill and rim.
+struct PillLook
+{
+    Platform::Ui::Color Ink;
+    Platform::Ui::Color Fill;
+    Platform::Ui::Color Rim;
+    friend bool operator==(const PillLook&, const PillLook&) = default;
+};
+
+PillLook LookOf(const Platform::Ui::Element& pill)
+{
+    const Platform::Ui::ResolvedStyle style = pill.Resolved();
+    return {style.Color(), style.BackgroundColor(), style.BorderTopColor()};
+}
+
+TEST_F(DiamondsScreenTest, AStakeBackPillLooksNeutralWhileWinsAndLossesKeepTheirColours)
+{
+    Open("10000.0000");
+    Play(Hand({0, 0, 0, 1, 2}, "three_kind", true, "3.0000", "300.0000"));
+    Play(Hand({0, 1, 2, 3, 4}, "all_distinct", false, "0.0000", "0.0000"));
+    Play(Hand({1, 1, 2, 2, 3}, "two_pair", true, "1.0000", "100.0000"));
+    Platform::Ui::Element* items = Find("history-strip-items");
+    ASSERT_EQ(items->ChildCount(), 3U);
+    // An untagged pill beside them: the neutral look.
+    auto plain = std::make_shared<Platform::Ui::Element>();
+    plain->AddClass("history-strip__item");
+    items->Add(plain);
+    Run(SlowMs());
+    const PillLook neutral = LookOf(*plain);
+    EXPECT_EQ(LookOf(*items->ChildAt(0)), neutral) << "the stake back is neither won nor lost";
+    EXPECT_NE(LookOf(*items->ChildAt(1)), neutral) << "the loss keeps its colour";
+    EXPECT_NE(LookOf(*items->ChildAt(2)), neutral) << "the win at 3x keeps its heat";
+    EXPECT_NE(LookOf(*items->ChildAt(1)), LookOf(*items->ChildAt(2)));
+}
+
 TEST_F(DiamondsScreenTest, AnUnknownHandAndAnUnreadableGemReadAsNone)
 {
     Open();
