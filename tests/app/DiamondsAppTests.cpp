@@ -179,6 +179,8 @@ TEST_F(DiamondsBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAg
     table.PinGems({0, 1, 2, 3, 4});
     table.OneShot(
         Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
+    // Held, so the wallet's second read cannot land before the shown balance is checked.
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Settled(); }));
     EXPECT_EQ(app.TextOf("hand"), "ALL DIFFERENT");
