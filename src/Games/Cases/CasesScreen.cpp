@@ -367,7 +367,11 @@ void CasesScreen::RenderHistory()
     const RailView view = CasesRules::RailOf(_history, _tier);
     // Each pill goes in at the front: pushed last to first, the history's first ends up first.
     for (auto pill = view.Pills.rbegin(); pill != view.Pills.rend(); ++pill) {
-        if (pill->Paid)
+        // A stake back neither won nor lost: its pill keeps the strip's plain look, not a
+        // win's heat colours.
+        if (pill->Paid && pill->Multiplier == Platform::Decimal(1))
+            _rail->PushNeutral(Money::ToMultiplier(pill->Multiplier) + "x");
+        else if (pill->Paid)
             _rail->PushMultiplier(pill->Multiplier);
         else
             _rail->PushVerdict(CasesTexts::kEmptyPill, false);

@@ -245,6 +245,53 @@ TEST_F(CasesSettleWorld, TheRailTallyAndLastLineShowOnlyTheSelectedTier)
     EXPECT_EQ(Text("rail-tally"), "1 opened \u00b7 1 empty");
 }
 
+TEST_F(CasesSettleWorld, AStakeBackPillLooksPlainWhileWinsAndEmptiesKeepTheirColours)
+{
+    struct Row
+    {
+        const char* Multiplier;
+        bool Won;
+        const char* Label;
+        // The one look class the pill carries; none for the strip's plain pill.
+        const char* Look;
+    };
+    // The heat tiers: 20 up max, 5 up high, 1.5 up mid, else low.
+    const Row rows[] = {
+        {"1.0000", true, "1.00x", nullptr},
+        {"2.5000", true, "2.50x", "mult--mid"},
+        {"0.5000", true, "0.50x", "mult--low"},
+        {"20.0000", true, "20.00x", "mult--max"},
+        {"0.0000", false, "EMPTY", "history-strip__item--lost"},
+    };
+    const char* looks[] = {"mult--low",
+                           "mult--mid",
+                           "mult--high",
+                           "mult--max",
+                           "history-strip__item--won",
+                           "history-strip__item--lost"};
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<CasesHistoryEntry> history;
+    for (const Row& row : rows)
+        history.push_back(Entry("bronze", row.Multiplier, row.Won));
+    client->AnswerHistory(history);
+    const Element* items = Find("run-rail-items");
+    std::vector<Element*> pills;
+    for (const auto& child : items->Children())
+        if (child->HasClass("history-strip__item")) pills.push_back(child.get());
+    ASSERT_EQ(pills.size(), std::size(rows));
+    for (std::size_t i = 0; i < pills.size(); ++i) {
+        SCOPED_TRACE(rows[i].Multiplier);
+        const auto labels = pills[i]->Query<Label>({}, "history-strip__item-label");
+        ASSERT_EQ(labels.size(), 1U);
+        EXPECT_EQ(labels[0]->Text(), rows[i].Label);
+        for (const char* look : looks) {
+            const bool wanted = rows[i].Look != nullptr && std::string_view(look) == rows[i].Look;
+            EXPECT_EQ(pills[i]->HasClass(look), wanted) << look;
+        }
+    }
+}
+
 TEST_F(CasesSettleWorld, TheRailHoldsTwelvePillsButTheTallyCountsAll)
 {
     Open();
