@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::Cases::Testing {
@@ -289,6 +291,49 @@ TEST_F(CasesSettleWorld, AStakeBackPillLooksPlainWhileWinsAndEmptiesKeepTheirCol
             const bool wanted = rows[i].Look != nullptr && std::string_view(look) == rows[i].Look;
             EXPECT_EQ(pills[i]->HasClass(look), wanted) << look;
         }
+    }
+}
+
+// The frame sizes the alcove and the case: a frame that changed with the verdict drew both again
+// and composed the whole stage at the tap and at the settlement, and the case jumped in size.
+TEST_F(CasesSettleWorld, TheCaseFrameKeepsItsSizeFromTheTapThroughTheVerdictAndBack)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto size = [&] {
+        const Platform::Ui::Rect box = Find("case-frame")->Layout();
+        return std::pair{box.Width, box.Height};
+    };
+    const auto idle = size();
+    ASSERT_GT(idle.second, 0);
+    struct Step
+    {
+        const char* What;
+        std::function<void()> Do;
+        bool VerdictShown;
+    };
+    const Step steps[] = {
+        {"tapped", [&] { Press("slip-action"); }, false},
+        {"settled",
+         [&] {
+             client->AnswerBet(Opened("bronze", 4321, 2, "3.0000", "300.0000"));
+             Run(RevealMs() + FastMs() + 48);
+         },
+         true},
+        {"tapped again", [&] { Press("slip-action"); }, false},
+        {"settled empty",
+         [&] {
+             client->AnswerBet(Opened("bronze", 17, 0, "0.0000", "0.0000"));
+             Run(RevealMs() + FastMs() + 48);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Do();
+        Frame();
+        EXPECT_EQ(Has("verdict", "is-shown"), step.VerdictShown);
+        EXPECT_EQ(size(), idle);
     }
 }
 
