@@ -294,6 +294,37 @@ TEST_F(CasesSettleWorld, AStakeBackPillLooksPlainWhileWinsAndEmptiesKeepTheirCol
     }
 }
 
+TEST_F(CasesSettleWorld, TheWinFigureAndTheEmptyNoteSitCentredOverTheCase)
+{
+    struct Row
+    {
+        const char* Multiplier;
+        const char* Payout;
+        std::vector<const char*> Centred;
+    };
+    const Row rows[] = {
+        {"3.0000", "300.0000", {"prize-mult-box", "prize-mult", "prize-payout"}},
+        {"0.0000", "0.0000", {"prize-empty"}},
+    };
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Multiplier);
+        Play(Opened("bronze", 4321, 2, row.Multiplier, row.Payout));
+        ASSERT_FALSE(HasFatalFailure());
+        Frame();
+        const Platform::Ui::Rect frame = Find("case-frame")->WorldBound();
+        const float middle = frame.X + frame.Width / 2;
+        for (const char* name : row.Centred) {
+            const Platform::Ui::Rect box = Find(name)->WorldBound();
+            ASSERT_GT(box.Width, 0) << name;
+            EXPECT_NEAR(box.X + box.Width / 2, middle, 0.5f) << name;
+        }
+    }
+    // The note spans the frame, so its text must be set in the middle of it.
+    EXPECT_EQ(Find("prize-empty")->Computed().TextAlign, Platform::Ui::TextAlign::Center);
+}
+
 // The frame sizes the alcove and the case: a frame that changed with the verdict drew both again
 // and composed the whole stage at the tap and at the settlement, and the case jumped in size.
 TEST_F(CasesSettleWorld, TheCaseFrameKeepsItsSizeFromTheTapThroughTheVerdictAndBack)
