@@ -137,6 +137,8 @@ TEST_F(CasesBets, AReplyWithoutABalanceKeepsTheShownOneUntilTheWalletIsReadAgain
     table.PinDraw(2200);
     table.OneShot(
         Net::JsonValue::Object().Set("unset", Net::JsonValue::Array().Add(Net::JsonValue::Str("balance"))));
+    // Held, so the wallet's second read cannot land before the shown balance is checked.
+    AppLevel::SlowTheWalletReads(app, 3000);
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == CasesBetState::Settled; }));
     EXPECT_EQ(app.TextOf("balance-amount"), "1000.00") << "no balance came, none is made up";
