@@ -434,11 +434,15 @@ void RoundTableFlow::ShowError(const std::string& text)
     if (_error == nullptr && !_onErrorChanged) return;
     if (_error != nullptr) _error->SetText(text);
     if (_onErrorChanged) _onErrorChanged();
-    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { ClearError(); });
+    const auto ticket = _errorClearing.Next();
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this, ticket] {
+        if (_errorClearing.IsCurrent(ticket)) ClearError();
+    });
 }
 
 void RoundTableFlow::ClearError()
 {
+    _errorClearing.Drop();
     if (_error != nullptr) _error->SetText("");
     if (_onErrorChanged) _onErrorChanged();
 }

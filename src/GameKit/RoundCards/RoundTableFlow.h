@@ -2,6 +2,7 @@
 
 #include "Feel/HeatTier.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/LatestOnly.h"
 #include "GameKit/SharedRounds/ISharedRoundFeed.h"
 #include "GameKit/SharedRounds/SharedFeedRecords.h"
 #include "Models/Deadline.h"
@@ -340,7 +341,9 @@ public:
     // bet on this wheel is ...").
     void SetPlaceWord(std::string_view word) { _placeWord = std::string(word); }
 
-    // --- the error line: each message has its own clearing, which empties whatever is shown then
+    // --- the error line: one clearing, restarted by each message, so a newer message always
+    // stays up its whole time (an older message's clearing never empties it); ClearError empties
+    // the line at once and cancels the pending clearing.
     void ShowError(const std::string& text);
     void ClearError();
 
@@ -355,6 +358,8 @@ private:
     Platform::Ui::Label* _error = nullptr;
     Platform::Ui::Label* _roundLabel = nullptr;
     std::function<void()> _onErrorChanged;
+    // The newest message's clearing; an earlier one finds its ticket stale and does nothing.
+    Client::Framework::LatestOnly _errorClearing;
     std::function<bool()> _balanceIgnored;
     std::string _placeWord = "table";
 

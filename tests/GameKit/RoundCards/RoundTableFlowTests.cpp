@@ -12,11 +12,13 @@
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Casino::Games::RoundCards {
 namespace {
@@ -182,19 +184,50 @@ TEST(RoundTableFlowSettlement, AHeldSettlementIsTakenOnce)
     EXPECT_FALSE(flow.TakeHeldSettlement().has_value());
 }
 
-TEST(RoundTableFlowError, EachMessageClearsAfterItsTimeAndTellsTheTable)
+// Messages shown at the given fast steps (1 ms each here); what the line reads at a later step.
+// One clearing is kept, restarted by each message: a newer message never loses its own time.
+struct ErrorLineRow
 {
+    const char* Why;
+    std::vector<int64_t> ShownAt;
+    int64_t ReadAt;
+    bool Empty;
+    int Changes;
+};
+
+class RoundTableFlowErrorLine : public ::testing::TestWithParam<ErrorLineRow>
+{
+};
+
+TEST_P(RoundTableFlowErrorLine, ClearsTwelveFastStepsAfterTheNewestMessage)
+{
+    const ErrorLineRow& row = GetParam();
     FlowWorld world;
-    world.Flow.ShowError("first");
-    EXPECT_EQ(world.Error->Text(), "first");
-    EXPECT_EQ(world.ErrorChanges, 1);
-    world.Advance(RoundTableFlow::kErrorClearFastTimes / 2);
-    world.Flow.ShowError("second");
-    world.Advance(RoundTableFlow::kErrorClearFastTimes / 2 + 1);
-    // The first message's clearing empties whatever is shown by then.
-    EXPECT_EQ(world.Error->Text(), "");
-    EXPECT_EQ(world.ErrorChanges, 3);
+    int64_t now = 0;
+    std::string last;
+    for (std::size_t i = 0; i < row.ShownAt.size(); ++i) {
+        world.Advance(row.ShownAt[i] - now);
+        now = row.ShownAt[i];
+        last = "message " + std::to_string(i + 1);
+        world.Flow.ShowError(last);
+    }
+    world.Advance(row.ReadAt - now);
+    EXPECT_EQ(world.Error->Text(), row.Empty ? std::string() : last) << row.Why;
+    EXPECT_EQ(world.ErrorChanges, row.Changes) << row.Why;
 }
+
+// kErrorClearFastTimes is 12: a message at t clears at t + 12.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RoundTableFlowErrorLine,
+    ::testing::Values(ErrorLineRow{"one message is shown until its twelfth step", {0}, 11, false, 1},
+                      ErrorLineRow{"one message clears at its twelfth step", {0}, 12, true, 2},
+                      ErrorLineRow{"B at 6 outlives A's clearing time at 12", {0, 6}, 12, false, 2},
+                      ErrorLineRow{"B at 6 is still shown at 17", {0, 6}, 17, false, 2},
+                      ErrorLineRow{"B at 6 clears at 18, once", {0, 6}, 18, true, 3},
+                      ErrorLineRow{"three messages clear once, after the last", {0, 5, 10}, 22, true, 4},
+                      ErrorLineRow{
+                          "the third message holds past the second's time", {0, 5, 10}, 21, false, 3}),
+    TestNames::From(&ErrorLineRow::Why));
 
 TEST(RoundTableFlowError, ALateClearingDoesNotReachAFlowThatHasGone)
 {

@@ -147,7 +147,7 @@ TEST(CrazyTimeScreenTests, ARefusalReturnsTheCellToItsAcceptedTotal)
     EXPECT_EQ(w.Text("betline-error"), "That stake is outside this wheel's limits.");
 }
 
-TEST(CrazyTimeScreenTests, AnErrorHidesTheBetLineUntilItsOwnClearingAndClearingsAreNotCancelled)
+TEST(CrazyTimeScreenTests, AnErrorHidesTheBetLineUntilTheNewestMessagesClearing)
 {
     CtWorld w;
     // No round yet: the cells take taps, the wheel takes no bets.
@@ -156,8 +156,11 @@ TEST(CrazyTimeScreenTests, AnErrorHidesTheBetLineUntilItsOwnClearingAndClearings
     EXPECT_TRUE(w.Get<Platform::Ui::Label>("betline-total")->Style().Has(Platform::Ui::PropertyId::Display));
     w.Advance(60);
     w.Tap("n1");
-    // The first message's clearing (12 fast steps of 10 ms) also clears the second.
+    // 12 fast steps of 10 ms: the first message's time (120 ms) has passed, the second's has not.
     w.Advance(70);
+    EXPECT_EQ(w.Text("betline-error"), "Bets are closed for this spin.");
+    EXPECT_TRUE(w.Get<Platform::Ui::Label>("betline-total")->Style().Has(Platform::Ui::PropertyId::Display));
+    w.Advance(50);
     EXPECT_EQ(w.Text("betline-error"), "");
     EXPECT_FALSE(w.Get<Platform::Ui::Label>("betline-total")->Style().Has(Platform::Ui::PropertyId::Display));
 }
