@@ -57,7 +57,12 @@ StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::fun
             Bind(root, "stake-" + std::to_string(preset), [this, preset] { Set(Money(Decimal(preset))); });
         if (_window) BindChips(root);
         Bind(root, "stake-double", [this] { Set(SaturatingDouble(_stake)); });
-        Bind(root, "stake-half", [this] { Set(Money(_stake.Value() / Decimal(2))); });
+        Bind(root, "stake-half", [this] { Set(HalfBy(_rules.StakeCut, _stake)); });
+        if (!_window && _rules.Max)
+            Bind(root, "stake-max", [this] {
+                const Money max = _rules.Max();
+                if (max.IsPositive()) Set(max);
+            });
     }
     Render();
     if (_window) RenderQuick();
@@ -95,7 +100,7 @@ Money StakeRail::Window(const Money& value) const
 void StakeRail::ClampTo(const Money& ceiling)
 {
     if (!ceiling.IsPositive()) return;
-    _stake = Window(ceiling).Rounded();
+    _stake = CutBy(_rules.StakeCut, Window(ceiling));
     Render();
     RenderQuick();
 }
@@ -104,7 +109,7 @@ void StakeRail::ClampIntoWindow()
 {
     const Money inside = Window(_stake);
     if (inside != _stake) {
-        _stake = inside.Rounded();
+        _stake = CutBy(_rules.StakeCut, inside);
         Render();
     }
     RenderQuick();
@@ -145,11 +150,24 @@ Money StakeRail::SaturatingDouble(const Money& value)
     return SaturatingAdd(value, value);
 }
 
+Money StakeRail::CutBy(StakeRailRules::Cut cut, const Money& value)
+{
+    if (cut == StakeRailRules::Cut::Cents)
+        return Money(value.Value().Round(Money::DisplayDecimals, Platform::MidpointRounding::ToZero));
+    return value.Rounded();
+}
+
+Money StakeRail::HalfBy(StakeRailRules::Cut cut, const Money& value)
+{
+    const Decimal half = value.Value() / Decimal(2);
+    return Money(cut == StakeRailRules::Cut::WholeHalf ? half.Truncate() : half);
+}
+
 void StakeRail::Set(const Money& value)
 {
     if (_window && !value.IsPositive()) return;
     const Money floor{Decimal(kMinStake)};
-    _stake = _window ? Window(value).Rounded() : (value < floor ? floor : value).Rounded();
+    _stake = CutBy(_rules.StakeCut, _window ? Window(value) : (value < floor ? floor : value));
     if (_amount != nullptr) {
         _amount->AddClass(kBumpedClass);
         const float fast = _fastMs ? _fastMs() : 1.0f;

@@ -28,10 +28,24 @@ struct StakeRailRules
         // The button click at 0.3, then a light pulse.
         ClickThenPulse,
     };
+    // How a stake is cut to the amounts the rail keeps.
+    enum class Cut
+    {
+        // Rounded half to even at four places (the wire's).
+        FourPlaces,
+        // Cut down to two decimals, so the stake shown is the stake sent (half of 25.55 is 12.77).
+        Cents,
+        // "stake-half" takes the whole part of stake ÷ 2 (half of 25 is 12); four places otherwise.
+        WholeHalf,
+    };
     // The "stake-<n>" buttons the game offers, in binding order.
     std::vector<int> Presets;
     Feedback Tap = Feedback::PulseThenTick;
     float TickVolume = 1.0f;
+    Cut StakeCut = Cut::FourPlaces;
+    // The server's largest stake, read at each tap of "stake-max" (bound only on the plain rail
+    // and only when given); while it is zero or less the button changes nothing.
+    std::function<Models::Money()> Max = {};
 };
 
 // A table that keeps the stake between its round's limits (one game does): the rail asks the
@@ -74,7 +88,8 @@ public:
               Client::Feel::AmountTexts amounts = {});
 
     [[nodiscard]] const Models::Money& Stake() const { return _stake; }
-    // Raises the value to the board minimum, rounds it to 4 places, bumps, gives feedback, renders.
+    // Raises the value to the board minimum, cuts it by the rules (4 places unless told), bumps,
+    // gives feedback, renders.
     void Set(const Models::Money& value);
     void Nudge(const Models::Money& delta);
     void Render();
@@ -92,6 +107,10 @@ public:
     // The sum, or the largest amount when the sum would leave the decimal's range.
     [[nodiscard]] static Models::Money SaturatingAdd(const Models::Money& a, const Models::Money& b);
     [[nodiscard]] static Models::Money SaturatingDouble(const Models::Money& value);
+    // The value as a rail with that cut keeps it.
+    [[nodiscard]] static Models::Money CutBy(StakeRailRules::Cut cut, const Models::Money& value);
+    // What "stake-half" asks for: value ÷ 2, or its whole part with WholeHalf.
+    [[nodiscard]] static Models::Money HalfBy(StakeRailRules::Cut cut, const Models::Money& value);
 
 private:
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,

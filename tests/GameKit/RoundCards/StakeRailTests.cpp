@@ -83,6 +83,129 @@ INSTANTIATE_TEST_SUITE_P(
                       TapRow{"half rounds to four places", "20.0003", {"stake-half"}, "10.0002"}),
     TestNames::From(&TapRow::Why));
 
+// A plain rail with the race cards' buttons (no presets, a "stake-max") under one cut and a
+// server maximum the row sets; "none" leaves the rules without a Max.
+struct CutRow
+{
+    const char* Why;
+    StakeRailRules::Cut Cut;
+    const char* Max;
+    const char* Start;
+    std::vector<const char*> Taps;
+    const char* Stake;
+    const char* Shown;
+};
+
+class StakeRailCuts : public ::testing::TestWithParam<CutRow>
+{
+};
+
+TEST_P(StakeRailCuts, KeepTheStakeTheTableSends)
+{
+    const CutRow& row = GetParam();
+    Testing::PaintWorld world("");
+    auto amount = std::make_shared<Label>();
+    amount->SetName(std::string(StakeRail::kAmountName));
+    world.Add(amount);
+    for (const char* name : {"stake-minus", "stake-plus", "stake-double", "stake-half", "stake-max"}) {
+        auto button = std::make_shared<Button>();
+        button->SetName(name);
+        world.Add(button);
+    }
+    StakeRailRules rules{{}, StakeRailRules::Feedback::PulseThenTick};
+    rules.StakeCut = row.Cut;
+    const std::string max = row.Max;
+    if (max != "none") rules.Max = [max] { return Money::Parse(max); };
+    StakeRail rail(&world.panel.Root(), std::move(rules), {}, nullptr);
+    rail.Set(Money::Parse(row.Start));
+    for (const char* tap : row.Taps)
+        Platform::Testing::Click(*world.panel.Root().Q<Button>(tap));
+    EXPECT_EQ(rail.Stake().ToWire(), row.Stake) << row.Why;
+    EXPECT_EQ(amount->Text(), row.Shown) << row.Why;
+}
+
+using Cut = StakeRailRules::Cut;
+INSTANTIATE_TEST_SUITE_P(
+    Table, StakeRailCuts,
+    ::testing::Values(
+        // 25.55 / 2 = 12.775: four places keep it and the label rounds it half-even to 12.78.
+        CutRow{"four places: half of 25.55 shows 12.78 but sends 12.775",
+               Cut::FourPlaces,
+               "none",
+               "25.55",
+               {"stake-half"},
+               "12.7750",
+               "12.78"},
+        CutRow{"cents: half of 25.55 is 12.77 shown and sent",
+               Cut::Cents,
+               "none",
+               "25.55",
+               {"stake-half"},
+               "12.7700",
+               "12.77"},
+        CutRow{"cents: a set value is cut down, never rounded up",
+               Cut::Cents,
+               "none",
+               "10.999",
+               {},
+               "10.9900",
+               "10.99"},
+        CutRow{"cents: half of 15 is raised to the floor of 10",
+               Cut::Cents,
+               "none",
+               "15",
+               {"stake-half"},
+               "10.0000",
+               "10.00"},
+        CutRow{
+            "cents: minus at 10 stays at 10", Cut::Cents, "none", "10", {"stake-minus"}, "10.0000", "10.00"},
+        CutRow{
+            "whole half: half of 25 is 12", Cut::WholeHalf, "none", "25", {"stake-half"}, "12.0000", "12.00"},
+        CutRow{"whole half: half of 15 is 7, raised to 10",
+               Cut::WholeHalf,
+               "none",
+               "15",
+               {"stake-half"},
+               "10.0000",
+               "10.00"},
+        CutRow{"whole half: half of 101 is 50",
+               Cut::WholeHalf,
+               "none",
+               "101",
+               {"stake-half"},
+               "50.0000",
+               "50.00"},
+        CutRow{"whole half: double has no ceiling",
+               Cut::WholeHalf,
+               "none",
+               "5000",
+               {"stake-double"},
+               "10000.0000",
+               "10,000.00"},
+        CutRow{"max takes the server's largest stake",
+               Cut::Cents,
+               "500",
+               "1000",
+               {"stake-max"},
+               "500.0000",
+               "500.00"},
+        CutRow{"max is cut like any stake", Cut::Cents, "25.555", "100", {"stake-max"}, "25.5500", "25.55"},
+        CutRow{"max does nothing while the server's is zero",
+               Cut::Cents,
+               "0",
+               "130",
+               {"stake-max"},
+               "130.0000",
+               "130.00"},
+        CutRow{"max is not bound without a server maximum",
+               Cut::FourPlaces,
+               "none",
+               "130",
+               {"stake-max"},
+               "130.0000",
+               "130.00"}),
+    TestNames::From(&CutRow::Why));
+
 TEST(StakeRail, StartsAtTheDefaultAndShowsItWithoutASymbol)
 {
     RailWorld rail;
