@@ -2,6 +2,7 @@
 
 #include "GameArt/Shared/ArtResize.h"
 #include "GameArt/Shared/UnitBox.h"
+#include "Games/HorseRacing/HorseArtPens.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -12,6 +13,9 @@
 
 namespace Casino::Games::HorseRacing {
 
+using ArtPens::FillPolygon;
+using ArtPens::Scaled;
+using ArtPens::Shows;
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
 using Platform::Ui::Rect;
@@ -51,16 +55,6 @@ constexpr float kCapRadius = 1.7f;
 constexpr float kMinCapRadius = 2.0f;
 constexpr int kManeStrands = 4;
 
-bool Shows(const Color& colour)
-{
-    return colour.A > 0;
-}
-
-Color Scaled(const Color& colour, float factor)
-{
-    return {colour.R * factor, colour.G * factor, colour.B * factor, colour.A};
-}
-
 struct Palette
 {
     Color Coat;
@@ -71,28 +65,13 @@ struct Palette
 
 void Pen(Painter2D& painter, const Color& colour, float width)
 {
-    painter.SetStrokeColor(colour);
-    painter.SetLineWidth(width);
-    painter.SetLineCap(Platform::Ui::LineCap::Round);
-    painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+    ArtPens::Pen(painter, colour, width, Platform::Ui::LineCap::Round, Platform::Ui::LineJoin::Round);
 }
 
 void Line(Painter2D& painter, const UnitBox& unit, Vec2 from, Vec2 to, const Color& colour, float width)
 {
-    painter.BeginPath();
-    painter.MoveTo(unit.At(from));
-    painter.LineTo(unit.At(to));
-    Pen(painter, colour, width);
-    painter.Stroke();
-}
-
-void FillPolygon(Painter2D& painter, const UnitBox& unit, std::initializer_list<Vec2> points,
-                 const Color& colour)
-{
-    painter.BeginPath();
-    unit.Polygon(painter, points);
-    painter.SetFillColor(colour);
-    painter.Fill();
+    ArtPens::Line(painter, unit, from, to, colour, width, Platform::Ui::LineCap::Round,
+                  Platform::Ui::LineJoin::Round);
 }
 
 void Disc(Painter2D& painter, Vec2 centre, float radius, const Color& colour)
@@ -159,7 +138,7 @@ HorseRunnerArt::Leg HorseRunnerArt::LegAt(Vec2 hip, float length, float phase)
 void HorseRunnerArt::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     const Rect box = ContentRect();
-    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || box.Width <= 0 || box.Height <= 0) return;
+    if (!ArtPens::Paintable(box)) return;
     const auto style = Resolved();
     Palette colours;
     colours.Coat = style.Color();

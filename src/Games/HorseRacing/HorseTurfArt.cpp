@@ -2,6 +2,7 @@
 
 #include "GameArt/Shared/ArtResize.h"
 #include "GameArt/Shared/UnitBox.h"
+#include "Games/HorseRacing/HorseArtPens.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -11,6 +12,9 @@
 
 namespace Casino::Games::HorseRacing {
 
+using ArtPens::Scaled;
+using ArtPens::Shows;
+using Client::Feel::DepthMesh;
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
 using Platform::Ui::Rect;
@@ -74,54 +78,28 @@ constexpr float kPennantGlowStep = 0.014f;
 constexpr float kPennantGlowAlpha = 0.85f;
 constexpr float kPennantGlowAlphaStep = 0.2f;
 
-bool Shows(const Color& colour)
-{
-    return colour.A > 0;
-}
-
-Color Scaled(const Color& colour, float factor)
-{
-    return {colour.R * factor, colour.G * factor, colour.B * factor, colour.A};
-}
-
 Color Lit(const Color& colour, float share)
 {
     const auto up = [share](float c) { return std::min(1.0f, c + (1.0f - c) * share); };
     return {up(colour.R), up(colour.G), up(colour.B), colour.A};
 }
 
-Color Faded(const Color& colour, float factor)
-{
-    return colour.WithAlpha(colour.A * factor);
-}
-
 void Block(Painter2D& painter, const UnitBox& unit, float u0, float v0, float u1, float v1,
            const Color& colour)
 {
-    painter.BeginPath();
-    unit.Polygon(painter, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-    painter.SetFillColor(colour);
-    painter.Fill();
+    ArtPens::FillPolygon(painter, unit, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, colour);
 }
 
 void Triangle(Painter2D& painter, const UnitBox& unit, Vec2 a, Vec2 b, Vec2 c, const Color& colour)
 {
-    painter.BeginPath();
-    unit.Polygon(painter, {a, b, c});
-    painter.SetFillColor(colour);
-    painter.Fill();
+    ArtPens::FillPolygon(painter, unit, {a, b, c}, colour);
 }
 
+// The lane's strokes have butt caps and mitred joins.
 void Line(Painter2D& painter, const UnitBox& unit, Vec2 from, Vec2 to, const Color& colour, float width)
 {
-    painter.BeginPath();
-    painter.MoveTo(unit.At(from));
-    painter.LineTo(unit.At(to));
-    painter.SetStrokeColor(colour);
-    painter.SetLineWidth(width);
-    painter.SetLineCap(Platform::Ui::LineCap::Butt);
-    painter.SetLineJoin(Platform::Ui::LineJoin::Miter);
-    painter.Stroke();
+    ArtPens::Line(painter, unit, from, to, colour, width, Platform::Ui::LineCap::Butt,
+                  Platform::Ui::LineJoin::Miter);
 }
 
 } // namespace
@@ -143,12 +121,12 @@ HorseTurfArt::HorseTurfArt()
 void HorseTurfArt::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     const Rect box = ContentRect();
-    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || box.Width <= 0 || box.Height <= 0) return;
+    if (!ArtPens::Paintable(box)) return;
     const auto style = Resolved();
     const Color turf = style.Color();
     if (!Shows(turf)) return;
     const Color tint = style.BackgroundTintColor();
-    const Color mown = Shows(tint) ? tint : Faded(turf, kMownAlphaOfTurf);
+    const Color mown = Shows(tint) ? tint : DepthMesh::Fade(turf, kMownAlphaOfTurf);
     const Color stalls = style.BorderLeftColor();
     const Color rail = style.BorderTopColor();
     const Color post = style.BorderRightColor();
@@ -167,13 +145,14 @@ void HorseTurfArt::Paint(Platform::Ui::MeshGenerationContext& context)
     // 3. Light bands near the rail, then shade bands towards the lane's foot.
     for (int i = 0; i < kBands; ++i) {
         const float top = kLightTop + kBandHeight * i;
-        Block(painter, unit, 0, top, 1, top + kBandHeight, Faded(mown, kLightAlpha - kLightAlphaStep * i));
+        Block(painter, unit, 0, top, 1, top + kBandHeight,
+              DepthMesh::Fade(mown, kLightAlpha - kLightAlphaStep * i));
     }
     const Color dark = Scaled(turf, kShadeOfTurf);
     for (int i = 0; i < kBands; ++i) {
         const float top = kShadeTop + kBandHeight * i;
         const float bottom = i == kBands - 1 ? 1.0f : top + kBandHeight;
-        Block(painter, unit, 0, top, 1, bottom, Faded(dark, kShadeAlpha + kShadeAlphaStep * i));
+        Block(painter, unit, 0, top, 1, bottom, DepthMesh::Fade(dark, kShadeAlpha + kShadeAlphaStep * i));
     }
 
     // 4. Starting stalls.
@@ -207,7 +186,7 @@ void HorseTurfArt::Paint(Platform::Ui::MeshGenerationContext& context)
     if (glows) {
         for (int i = 0; i < kGlowBands; ++i)
             Block(painter, unit, kPostLeft - kGlowStep * i, 0, std::min(1.0f, kGlowRight - kGlowStep * i), 1,
-                  Faded(lamp, kGlowAlpha - kGlowAlphaStep * i));
+                  DepthMesh::Fade(lamp, kGlowAlpha - kGlowAlphaStep * i));
     }
     // 6.2 The post, the turf showing between its two blocks.
     for (const Span& block : kPostBlocks)
@@ -222,7 +201,8 @@ void HorseTurfArt::Paint(Platform::Ui::MeshGenerationContext& context)
     for (int n = kPennantGlows - 1; n >= 0; --n) {
         const float e = kPennantGlowBase + kPennantGlowStep * n;
         Triangle(painter, unit, {0.93f - e, 0.10f + 1.6f * e}, {0.93f + e, 0.10f + 1.6f * e},
-                 {0.93f, 0.10f - 2.2f * e}, Faded(lamp, kPennantGlowAlpha - kPennantGlowAlphaStep * n));
+                 {0.93f, 0.10f - 2.2f * e},
+                 DepthMesh::Fade(lamp, kPennantGlowAlpha - kPennantGlowAlphaStep * n));
     }
 }
 
