@@ -70,7 +70,6 @@ private:
     // Ends with the feed, so no answer in flight reaches a screen that has gone.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
-    Rounds::RoundHooks _hooks;
 
     Platform::Event<const Models::RoundOpenEvent&> _opened;
     Platform::Event<const Models::RoundLockedEvent&> _locked;
@@ -79,6 +78,8 @@ private:
     Platform::Event<const Models::BalanceChangedEvent&> _balance;
     Platform::Event<const Models::SubscribeAck&> _resynced;
     Platform::Event<const Models::RoundBetEvent&> _publicBet;
+    // Last, so the channel lets go of the handlers before the events they raise are gone.
+    Rounds::RoundHooks _hooks;
 };
 
 } // namespace Casino::Games::HorseRacing
