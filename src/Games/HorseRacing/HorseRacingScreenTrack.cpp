@@ -1,0 +1,364 @@
+#include "Feel/Feedback/GameFeedback.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MultiplierHeat.h"
+#include "GameKit/Racing/Track/RacePack.h"
+#include "GameKit/Racing/Track/RaceWinSound.h"
+#include "Games/HorseRacing/HorseRacingScreen.h"
+#include "Games/HorseRacing/HrBoard.h"
+#include "Games/HorseRacing/HrTexts.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Casino::Games::HorseRacing {
+
+using Models::Money;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+constexpr std::string_view kLaneMarks[] = {"is-won", "is-placed", "is-beaten"};
+
+std::shared_ptr<Label> NewLabel(std::string text, std::initializer_list<std::string_view> classes)
+{
+    auto label = std::make_shared<Label>(std::move(text));
+    for (std::string_view cls : classes)
+        label->AddClass(cls);
+    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    return label;
+}
+
+std::shared_ptr<Element> NewBox(std::initializer_list<std::string_view> classes)
+{
+    auto box = std::make_shared<Element>();
+    for (std::string_view cls : classes)
+        box->AddClass(cls);
+    box->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    return box;
+}
+
+} // namespace
+
+// --- a lane
+
+void HorseRacingScreen::Lane::SetPosition(double percent)
+{
+    Position = percent;
+    if (Mount != nullptr) Mount->Style().SetLeft(Platform::Ui::Length::Percent(static_cast<float>(percent)));
+}
+
+void HorseRacingScreen::Lane::SetStride(double phase)
+{
+    // FIXME: hands the phase to the runner art once the horse element is drawn by it.
+    Stride = phase;
+}
+
+void HorseRacingScreen::Lane::SetName(const std::string& name)
+{
+    if (!name.empty() && Name != nullptr) Name->SetText(name);
+}
+
+void HorseRacingScreen::Lane::Reset(const std::string& cardName)
+{
+    if (Root != nullptr)
+        for (std::string_view mark : kLaneMarks)
+            Root->RemoveClass(mark);
+    if (PlaceLabel != nullptr) PlaceLabel->SetText("");
+    SetName(cardName);
+}
+
+void HorseRacingScreen::Lane::Place(int32_t place, double percent)
+{
+    if (PlaceLabel != nullptr) PlaceLabel->SetText(HrBoard::Ordinal(place));
+    if (Root != nullptr) {
+        for (std::string_view mark : kLaneMarks)
+            Root->RemoveClass(mark);
+        Root->AddClass(place == 1 ? kLaneMarks[0] : place == 2 ? kLaneMarks[1] : kLaneMarks[2]);
+    }
+    SetPosition(percent);
+}
+
+// --- building and resetting the track
+
+void HorseRacingScreen::BuildTrack()
+{
+    _lanes.clear();
+    if (_track == nullptr) return;
+    _track->Clear();
+    bool top = true;
+    for (const HrRunner& runner : HrBoard::All()) {
+        const std::string n = std::to_string(runner.Number());
+        auto root = NewBox({"hr__lane"});
+        auto silk = NewLabel(n, {"hr__silk"});
+        silk->AddClass("hr__silk--" + n);
+        auto name = NewLabel(runner.Name(), {"hr__runner-name"});
+        auto laneTrack = NewBox({"hr__lane-track"});
+        // FIXME: the turf and the horse are plain elements with the art's classes until the
+        // runner and turf art land; then they are the art elements themselves.
+        auto turf = NewBox({"hr__turf"});
+        if (top) turf->AddClass("hr__turf--top");
+        auto mount = NewBox({"hr__runner"});
+        auto horse = NewBox({"hr__horse"});
+        horse->AddClass("hr__horse--" + n);
+        mount->Add(horse);
+        laneTrack->Add(turf);
+        laneTrack->Add(mount);
+        auto place = NewLabel("", {"hr__lane-place", "t-num"});
+        root->Add(silk);
+        root->Add(name);
+        root->Add(laneTrack);
+        root->Add(place);
+        _track->Add(root);
+        Lane lane;
+        lane.Saddle = runner.Number();
+        lane.Root = root.get();
+        lane.Mount = mount.get();
+        lane.Name = name.get();
+        lane.PlaceLabel = place.get();
+        lane.Horse = horse.get();
+        _lanes.insert_or_assign(runner.Number(), lane);
+        top = false;
+    }
+    SetPackPosition(GatePercent);
+}
+
+void HorseRacingScreen::ResetTrack()
+{
+    _bed->Stop();
+    if (_track != nullptr) {
+        _track->RemoveClass("is-running");
+        _track->RemoveClass("is-finishing");
+    }
+    HidePhoto();
+    for (const HrRunner& runner : HrBoard::All()) {
+        const auto it = _lanes.find(runner.Number());
+        if (it == _lanes.end()) continue;
+        it->second.Reset(runner.Name());
+        if (it->second.Root != nullptr) it->second.Root->BringToFront();
+    }
+    SetPackPosition(GatePercent);
+}
+
+void HorseRacingScreen::SetPackPosition(double percent)
+{
+    for (auto& [number, lane] : _lanes)
+        lane.SetPosition(percent);
+}
+
+void HorseRacingScreen::SetPackRunning(double pack)
+{
+    if (_lanes.empty() || !_flow) return;
+    const double base = Racing::RacePack::StrideBase(_flow->Now(), StrideCycleMs);
+    const auto n = static_cast<int32_t>(_lanes.size());
+    int32_t i = 0;
+    // The map is keyed by saddle number, which is card order.
+    for (auto& [number, lane] : _lanes) {
+        const Racing::RacePack::Lane at =
+            Racing::RacePack::RunningLane(pack, base, i++, n, StridePercent, TrailFloorPercent);
+        lane.SetPosition(at.Position);
+        if (!_reduced) lane.SetStride(at.Phase);
+    }
+}
+
+// --- the finish
+
+double HorseRacingScreen::MarginGapPercent(const std::optional<std::string>& margin)
+{
+    static constexpr std::pair<std::string_view, double> kGaps[] = {
+        {"nose", 0.6},        {"short_head", 1.1}, {"head", 2.1},         {"neck", 3.1},
+        {"half_length", 5.1}, {"one_length", 8.7}, {"two_lengths", 15.4}, {"three_plus", 23},
+    };
+    constexpr double kOtherGap = 8.7;
+    if (!margin) return kOtherGap;
+    for (const auto& [code, gap] : kGaps)
+        if (code == *margin) return gap;
+    return kOtherGap;
+}
+
+void HorseRacingScreen::ApplyFinish()
+{
+    if (!_outcome.Order) return;
+    const std::vector<int32_t>& order = *_outcome.Order;
+    const std::vector<double> positions = Racing::RacePack::FinishPositions(
+        static_cast<int32_t>(order.size()), WinnerPercent, MarginGapPercent(_outcome.Margin),
+        FieldStepPercent, TrailFloorPercent);
+    for (std::size_t i = 0; i < order.size() && i < positions.size(); ++i) {
+        const auto it = _lanes.find(order[i]);
+        if (it == _lanes.end()) continue;
+        it->second.Place(static_cast<int32_t>(i) + 1, positions[i]);
+        if (_outcome.Names && i < _outcome.Names->size() && (*_outcome.Names)[i])
+            it->second.SetName(*(*_outcome.Names)[i]);
+    }
+}
+
+void HorseRacingScreen::SortLanesIntoFinishingOrder()
+{
+    if (!_outcome.Order || _outcome.Order->size() != static_cast<std::size_t>(HrBoard::kRunnerCount)) return;
+    for (const int32_t runner : *_outcome.Order) {
+        const auto it = _lanes.find(runner);
+        if (it != _lanes.end() && it->second.Root != nullptr) it->second.Root->BringToFront();
+    }
+}
+
+void HorseRacingScreen::ShowVerdictLines()
+{
+    if (_trackCaption != nullptr) _trackCaption->SetText(HrTexts::WinnerCaption(_outcome.WinnerName()));
+    if (_marginLine != nullptr)
+        _marginLine->SetText(HrTexts::MarginLine(HrBoard::MarginLabel(_outcome.Margin).value_or("")));
+}
+
+void HorseRacingScreen::FinishReveal(uint64_t reveal)
+{
+    // A reveal overtaken by an opening or a resync belongs to a race no longer shown.
+    if (!_revealRunning || reveal != _revealGeneration) return;
+    _revealRunning = false;
+    SortLanesIntoFinishingOrder();
+    ShowVerdictLines();
+    if (HrBoard::IsPhoto(_outcome.Margin)) ShowPhoto();
+    PushWinner();
+    RequestDemoSettlement();
+    if (_heldSettlement) {
+        const Models::RoundSettledEvent held = std::move(*_heldSettlement);
+        _heldSettlement.reset();
+        PresentSettledBets(held.Bets);
+    }
+}
+
+void HorseRacingScreen::ShowOrderImmediately()
+{
+    _revealRunning = false;
+    ++_revealGeneration;
+    _bed->Stop();
+    if (_track != nullptr) _track->RemoveClass("is-running");
+    ApplyFinish();
+    SortLanesIntoFinishingOrder();
+    ShowVerdictLines();
+    PushWinner();
+}
+
+void HorseRacingScreen::RequestDemoSettlement()
+{
+    if (!_context.OnDemo() || _roundId == _demoSettledRound) return;
+    _demoSettledRound = _roundId;
+    _context.Demo->Refresh();
+    if (!_feed) return;
+    const int64_t requested = _roundId;
+    _feed->FetchDemoSettlement(requested,
+                               _life.Bind([this, requested](const std::vector<Models::SettledBet>& bets) {
+                                   if (_stopped) return;
+                                   if (_roundId > 0 && requested > 0 && _roundId != requested) return;
+                                   PresentSettledBets(bets);
+                               }));
+}
+
+// --- the photo
+
+std::string HorseRacingScreen::NameAt(std::size_t place) const
+{
+    if (_outcome.Names && place < _outcome.Names->size()) {
+        const std::optional<std::string>& name = (*_outcome.Names)[place];
+        if (name && !name->empty()) return *name;
+    }
+    if (_outcome.Order && place < _outcome.Order->size())
+        if (const HrRunner* runner = HrBoard::Find((*_outcome.Order)[place])) return runner->Name();
+    return {};
+}
+
+void HorseRacingScreen::ShowPhoto()
+{
+    if (_photo == nullptr || _photoLine == nullptr || !_outcome.Order || _outcome.Order->size() < 2) return;
+    _photoLine->SetText(
+        HrTexts::PhotoLine(NameAt(0), NameAt(1), HrBoard::MarginLabel(_outcome.Margin).value_or("")));
+    _photo->AddClass("is-shown");
+    Later(2 * _flow->RevealMs(), [this] { HidePhoto(); });
+}
+
+void HorseRacingScreen::HidePhoto()
+{
+    if (_photo != nullptr) _photo->RemoveClass("is-shown");
+}
+
+// --- the winners strip
+
+void HorseRacingScreen::PushWinner()
+{
+    if (!_outcome.Order || _outcome.Order->size() != static_cast<std::size_t>(HrBoard::kRunnerCount)) return;
+    _winnersSeen.push_front(_outcome.Order->front());
+    while (_winnersSeen.size() > WinnersMax)
+        _winnersSeen.pop_back();
+    RenderTrends();
+}
+
+void HorseRacingScreen::RenderTrends()
+{
+    if (_winnersRail != nullptr) {
+        _winnersRail->Clear();
+        for (const int32_t winner : _winnersSeen) {
+            const std::string n = std::to_string(winner);
+            _winnersRail->Add(NewLabel(n, {"hr__winner-disc"}));
+            _winnersRail->ChildAt(_winnersRail->ChildCount() - 1)->AddClass("hr__silk--" + n);
+        }
+    }
+    if (_trendTally == nullptr) return;
+    if (_winnersSeen.empty()) {
+        _trendTally->SetText(std::string(HrTexts::kNoRacesWatched));
+        return;
+    }
+    // Card order, the first on the card winning a tie.
+    int32_t best = 0;
+    std::size_t bestCount = 0;
+    for (const HrRunner& runner : HrBoard::All()) {
+        const auto count =
+            static_cast<std::size_t>(std::count(_winnersSeen.begin(), _winnersSeen.end(), runner.Number()));
+        if (count > bestCount) {
+            best = runner.Number();
+            bestCount = count;
+        }
+    }
+    if (bestCount == 0) {
+        // Only numbers off the card were seen: the most frequent of them, nameless.
+        best = _winnersSeen.front();
+        bestCount = static_cast<std::size_t>(std::count(_winnersSeen.begin(), _winnersSeen.end(), best));
+    }
+    const HrRunner* runner = HrBoard::Find(best);
+    _trendTally->SetText(
+        HrTexts::Tally(runner != nullptr ? runner->Name() : "\u2014", bestCount, _winnersSeen.size()));
+}
+
+// --- the settled bets
+
+void HorseRacingScreen::PresentSettledBets(const std::vector<Models::SettledBet>& bets)
+{
+    if (bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    Money staked;
+    Money paid;
+    Platform::Decimal best{0};
+    for (const Models::SettledBet& bet : bets) {
+        staked += bet.Stake;
+        paid += bet.Payout;
+        best = std::max(best, bet.Multiplier.Value());
+        (void)_slip->Settle(bet.BetId, Racing::RaceSlipResult{bet.Stake.Value(), bet.Payout.Value(),
+                                                              bet.Multiplier.Value(), bet.Won});
+    }
+    if (paid > staked) {
+        _banner->Show(RoundCards::ResultBanner::Kind::Won, "WON", paid.Value());
+        const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(best);
+        if (_ladder) _ladder->Fire(tier, _banner->Root());
+        Client::Feel::GameFeedback& feel = _context.Feel();
+        feel.VibrateWin(tier);
+        Racing::RaceWinSound::Play(feel, tier);
+        if (_context.Demo) _context.Demo->NoteWin(best, paid.Value());
+    } else {
+        // Paid back exactly the stakes is no win.
+        _banner->Show(RoundCards::ResultBanner::Kind::Lost, "LOST", staked.Value());
+    }
+    RenderBetline();
+}
+
+} // namespace Casino::Games::HorseRacing
