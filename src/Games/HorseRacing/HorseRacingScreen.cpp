@@ -5,6 +5,7 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Racing/Track/RaceGloss.h"
+#include "Games/HorseRacing/HorseRunnerArt.h"
 #include "Games/HorseRacing/HrTexts.h"
 #include "Games/HorseRacing/LiveHorseRacingFeed.h"
 #include "Platform/Core/Log.h"
@@ -57,6 +58,13 @@ double HorseRacingScreen::LanePosition(int32_t runner) const
 {
     const auto it = _lanes.find(runner);
     return it == _lanes.end() ? -1 : it->second.Position;
+}
+
+double HorseRacingScreen::LaneStride(int32_t runner) const
+{
+    const auto it = _lanes.find(runner);
+    if (it == _lanes.end() || it->second.Horse == nullptr) return -1;
+    return it->second.Horse->Stride();
 }
 
 std::vector<int32_t> HorseRacingScreen::LaneOrder() const

@@ -36,6 +36,9 @@ namespace Casino::Client::Feel {
 class CelebrationLadder;
 class MotionTokens;
 } // namespace Casino::Client::Feel
+namespace Casino::Games::HorseRacing {
+class HorseRunnerArt;
+}
 namespace Casino::Net {
 class ApiClient;
 class SocketClient;
@@ -118,6 +121,8 @@ public:
     [[nodiscard]] bool FeedStarted() const { return _feedStarted; }
     // The lane's last position in percent (-1 for a runner without a lane).
     [[nodiscard]] double LanePosition(int32_t runner) const;
+    // The lane's horse's stride phase (-1 for a runner without a lane).
+    [[nodiscard]] double LaneStride(int32_t runner) const;
     // The runners' lanes in the order "track" holds them.
     [[nodiscard]] std::vector<int32_t> LaneOrder() const;
 
@@ -129,9 +134,8 @@ private:
         Platform::Ui::Element* Mount = nullptr;
         Platform::Ui::Label* Name = nullptr;
         Platform::Ui::Label* PlaceLabel = nullptr;
-        Platform::Ui::Element* Horse = nullptr;
+        HorseRunnerArt* Horse = nullptr;
         double Position = -1;
-        double Stride = 0;
 
         void SetPosition(double percent);
         void SetStride(double phase);

@@ -4,6 +4,8 @@
 #include "GameKit/Racing/Track/RacePack.h"
 #include "GameKit/Racing/Track/RaceWinSound.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
+#include "Games/HorseRacing/HorseRunnerArt.h"
+#include "Games/HorseRacing/HorseTurfArt.h"
 #include "Games/HorseRacing/HrBoard.h"
 #include "Games/HorseRacing/HrTexts.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -52,8 +54,7 @@ void HorseRacingScreen::Lane::SetPosition(double percent)
 
 void HorseRacingScreen::Lane::SetStride(double phase)
 {
-    // FIXME: hands the phase to the runner art once the horse element is drawn by it.
-    Stride = phase;
+    if (Horse != nullptr) Horse->SetStride(static_cast<float>(phase));
 }
 
 void HorseRacingScreen::Lane::SetName(const std::string& name)
@@ -96,12 +97,10 @@ void HorseRacingScreen::BuildTrack()
         silk->AddClass("hr__silk--" + n);
         auto name = NewLabel(runner.Name(), {"hr__runner-name"});
         auto laneTrack = NewBox({"hr__lane-track"});
-        // FIXME: the turf and the horse are plain elements with the art's classes until the
-        // runner and turf art land; then they are the art elements themselves.
-        auto turf = NewBox({"hr__turf"});
-        if (top) turf->AddClass("hr__turf--top");
+        auto turf = std::make_shared<HorseTurfArt>();
+        turf->SetTopLane(top);
         auto mount = NewBox({"hr__runner"});
-        auto horse = NewBox({"hr__horse"});
+        auto horse = std::make_shared<HorseRunnerArt>();
         horse->AddClass("hr__horse--" + n);
         mount->Add(horse);
         laneTrack->Add(turf);

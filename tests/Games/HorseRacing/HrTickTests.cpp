@@ -67,5 +67,21 @@ TEST(HrTick, AHoofbeatEveryThirdTickWhileLocked)
     EXPECT_EQ(w.SoundCount(Client::Feel::GameSound::PawlTick), 3);
 }
 
+TEST(HrTick, NeighbouringHorsesStrideAnEighthApart)
+{
+    HrScreenTestWorld w;
+    w.Mount();
+    w.OpenRace(5);
+    w.LockRace(5);
+    w.Advance(700);
+    for (int runner = 1; runner < 8; ++runner) {
+        // Each lane's phase is the pack's plus i/8; the art keeps the fractional part, and skips
+        // changes under a hundredth, so a neighbour sits 1/8 on, give or take that.
+        double step = w.Screen->LaneStride(runner + 1) - w.Screen->LaneStride(runner);
+        if (step < 0) step += 1;
+        EXPECT_NEAR(step, 0.125, 0.02) << runner;
+    }
+}
+
 } // namespace
 } // namespace Casino::Games::HorseRacing::Testing
