@@ -155,5 +155,34 @@ TEST(HrReveal, AWinPlaysTheRaceWinSoundOfItsTier)
     }
 }
 
+TEST(HrReveal, DemoPlayAsksForTheRacesSettlementOnceAndDropsAStaleAnswer)
+{
+    HrScreenTestWorld w;
+    auto demo = std::make_shared<HandDemoView>();
+    w.Context.Demo = demo;
+    w.Mount();
+    DrawPhoto(w, 8);
+    w.Advance(kRevealMs + 5);
+    ASSERT_EQ(w.Horse->DemoReads.size(), 1u);
+    EXPECT_EQ(w.Horse->DemoReads[0].first, 8);
+    EXPECT_EQ(demo->Refreshes, 1);
+    // The same race resynced asks nothing again.
+    w.ResyncInto(R"({"roundId":8,"phase":"drawn","outcome":)" + OrderJson({2, 7, 1, 3, 4, 5, 6, 8}) + "}");
+    EXPECT_EQ(w.Horse->DemoReads.size(), 1u);
+    const auto bets = std::vector<Models::SettledBet>{Models::SettledBet::FromJson(
+        Net::JsonValue::Parse(R"({"betId":1,"stake":"100","payout":"300","multiplier":"3","won":true})"))};
+    w.Horse->DemoReads[0].second(bets);
+    EXPECT_EQ(w.Text("result-label"), "WON");
+    EXPECT_EQ(demo->Wins, 1);
+
+    // An answer that comes once the next race opened is dropped.
+    DrawPhoto(w, 9);
+    w.Advance(kRevealMs + 5);
+    ASSERT_EQ(w.Horse->DemoReads.size(), 2u);
+    w.OpenRace(10);
+    w.Horse->DemoReads[1].second(bets);
+    EXPECT_FALSE(w.Has("result", "is-shown"));
+}
+
 } // namespace
 } // namespace Casino::Games::HorseRacing::Testing
