@@ -225,6 +225,8 @@ void HorseRacingScreen::Detach()
     _feed.reset();
     _feedStarted = false;
     _uiHooks.clear();
+    // The rail's buttons go quiet with it.
+    _rail.reset();
     // The finish reveal, the photo hide and every answer still on its way reach nothing now.
     _life.End();
 }

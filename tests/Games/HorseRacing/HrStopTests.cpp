@@ -24,6 +24,12 @@ TEST(HrStop, LateWorkFindsAStoppedScreen)
     EXPECT_EQ(w.Text("balance-amount"), balance);
     EXPECT_TRUE(w.SlipRow(0)->HasClass("is-pending"));
     EXPECT_TRUE(w.Screen->RoundTotal().IsZero());
+    // Taps on the rail and the card reach nothing either.
+    const std::string stake = w.Text("stake-amount");
+    w.Press("stake-plus");
+    w.TapRunner(3);
+    EXPECT_EQ(w.Text("stake-amount"), stake);
+    EXPECT_EQ(w.Horse->Bets.size(), 1u);
 }
 
 TEST(HrStop, TimersAfterStopDoNothing)
