@@ -1,0 +1,93 @@
+#include "Games/DogRacing/DrScreenTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::Games::DogRacing {
+namespace {
+
+using Testing::DrScreenTestWorld;
+
+std::string RowName(DrScreenTestWorld& w, std::size_t i)
+{
+    auto* row = w.Get<Platform::Ui::Element>("proof")->ChildAt(i);
+    auto* label = DrScreenTestWorld::LabelWithClass(row, "dr__proof-name");
+    return label != nullptr ? label->Text() : "(no name)";
+}
+
+TEST(DrProof, TheListKeepsTheNewestThreeOnTopAndTheHeadingTheHighestCount)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    w.OpenRace(4);
+    EXPECT_EQ(w.Text("proof-count"), "BETS THIS RACE");
+    ASSERT_EQ(w.Get<Platform::Ui::Element>("proof")->ChildCount(), 1u);
+    EXPECT_EQ(RowName(w, 0), "No bets on this race yet.");
+    w.Dog->Seen.Raise(DrBetSeen{"Asha", "50.0000", 3, true});
+    w.Dog->Seen.Raise(DrBetSeen{"", "20.0000", 7, false});
+    w.Dog->Count.Raise(5);
+    w.Dog->Seen.Raise(DrBetSeen{"Ravi", "10.0000", 6, false});
+    w.Dog->Seen.Raise(DrBetSeen{"Meera", "100.0000", 4, false});
+    ASSERT_EQ(w.Get<Platform::Ui::Element>("proof")->ChildCount(), 3u);
+    EXPECT_EQ(RowName(w, 0), "Meera");
+    EXPECT_EQ(RowName(w, 1), "Ravi");
+    EXPECT_EQ(RowName(w, 2), "someone");
+    EXPECT_EQ(w.Text("proof-count"), "7 BETS THIS RACE");
+    // The next race starts its own list and count.
+    w.OpenRace(5);
+    EXPECT_EQ(w.Text("proof-count"), "BETS THIS RACE");
+    EXPECT_EQ(RowName(w, 0), "No bets on this race yet.");
+}
+
+TEST(DrProof, ASettlementsRecordKeepsTheOpeningsSeedHashAndThePanelGetsBoth)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    w.OpenRace(12);
+    w.Dog->Fair.Raise(DrFairness{12, std::string("9f86d081884c7d65"), std::nullopt});
+    w.LockRace(12);
+    EXPECT_TRUE(w.Has("sealed-card", "is-shown"));
+    EXPECT_EQ(w.Text("sealed-round"), "RACE 12");
+    EXPECT_EQ(w.Text("sealed-commit"), "COMMIT 9f86d081");
+    // Before the reveal the panel carries the commitment only.
+    auto before = w.Screen->FairnessContextFor(12);
+    EXPECT_EQ(before.Slug, "dog_racing");
+    EXPECT_EQ(before.CurrentSeedHash, "9f86d081884c7d65");
+    EXPECT_FALSE(before.LastSettledRoundId.has_value());
+    // The settlement's push carries the seed alone (an empty hash).
+    w.Dog->Fair.Raise(DrFairness{12, std::string(""), std::string("s33d")});
+    const auto after = w.Screen->FairnessContextFor(12);
+    EXPECT_EQ(after.CurrentSeedHash, "9f86d081884c7d65");
+    EXPECT_EQ(after.LastSettledRoundId, 12);
+    EXPECT_EQ(after.LastRevealedSeed, "s33d");
+    EXPECT_EQ(after.LastSeedHash, "9f86d081884c7d65");
+    // A record without a race is ignored.
+    w.Dog->Fair.Raise(DrFairness{0, std::string("ffff"), std::nullopt});
+    EXPECT_EQ(w.Screen->FairnessOf(0), nullptr);
+}
+
+TEST(DrProof, ACommitmentArrivingDuringTheLockFillsTheSealedCard)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    w.OpenRace(3);
+    w.LockRace(3);
+    EXPECT_EQ(w.Text("sealed-commit"), "");
+    w.Dog->Fair.Raise(DrFairness{3, std::string("abc"), std::nullopt});
+    EXPECT_EQ(w.Text("sealed-commit"), "COMMIT abc");
+}
+
+TEST(DrProof, JoiningWhileARaceIsLockedShowsNoRaceNumberOrCommitment)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    w.Dog->Fair.Raise(DrFairness{8, std::string("deadbeefcafe"), std::nullopt});
+    w.LockRace(8);
+    EXPECT_TRUE(w.Has("sealed-card", "is-shown"));
+    EXPECT_EQ(w.Text("sealed-round"), "");
+    EXPECT_EQ(w.Text("sealed-commit"), "");
+}
+
+} // namespace
+} // namespace Casino::Games::DogRacing
