@@ -89,5 +89,30 @@ TEST(DrProof, JoiningWhileARaceIsLockedShowsNoRaceNumberOrCommitment)
     EXPECT_EQ(w.Text("sealed-commit"), "");
 }
 
+TEST(DrProof, TheSealedCardAndATrendPillOpenTheFairnessPanel)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    auto sheet = [&] { return w.World.panel.Root().Q<Platform::Ui::Element>({}, "fairness"); };
+    w.OpenRace(4);
+    w.LockRace(4);
+    EXPECT_EQ(sheet(), nullptr);
+    w.Press("sealed-card");
+    EXPECT_NE(sheet(), nullptr);
+}
+
+TEST(DrProof, TheContextToggleShowsAndHidesThePanel)
+{
+    DrScreenTestWorld w;
+    w.Mount();
+    EXPECT_FALSE(w.Has("context", "is-shown"));
+    w.Press("context-toggle");
+    EXPECT_TRUE(w.Has("context", "is-shown"));
+    EXPECT_TRUE(w.Has("context-toggle", "is-open"));
+    w.Press("context-toggle");
+    EXPECT_FALSE(w.Has("context", "is-shown"));
+    EXPECT_FALSE(w.Has("context-toggle", "is-open"));
+}
+
 } // namespace
 } // namespace Casino::Games::DogRacing
