@@ -24,6 +24,7 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/Diamonds/DiamondsScreen.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
+#include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
 #include "Games/DreamCatcher/DreamCatcherScreen.h"
@@ -167,6 +168,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Limbo::LimboScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Cases::CasesScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DogRacing::DogRacingScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

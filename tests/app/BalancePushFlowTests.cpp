@@ -370,6 +370,7 @@ const std::vector<const char*>& EveryGame()
         "car_roulette",
         "keno",
         "animal_roulette",
+        "dog_racing",
         "slots_lantern",
         "slots_volt77",
         "slots_fruit_bazaar",

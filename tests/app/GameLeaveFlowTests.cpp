@@ -131,6 +131,8 @@ const std::vector<GameRow>& Games()
         {"jhandi_munda", Family::Instant, {"slip-action"}},
         {"keno", Family::Round, {"keno-cell-7", "keno-cell-21", "slip-action"}},
         {"animal_roulette", Family::Round, {"bet-hunters"}},
+        // A win bet on trap 1 at the rail's opening stake.
+        {"dog_racing", Family::Round, {"runner-1"}},
         // One spin: the reels run, stop one by one, and the lines are walked.
         {"slots_lantern", Family::Instant, {"slip-action"}},
         // One spin: the reels run, land on the window and walk its lines.
@@ -161,7 +163,7 @@ AppFixtureOptions LeaveOptions()
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
         "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
-        "crypto_prediction,spin_wheel,car_roulette,keno,animal_roulette",
+        "crypto_prediction,spin_wheel,car_roulette,keno,animal_roulette,dog_racing",
         "--open-ms",
         "1500",
         "--locked-ms",
