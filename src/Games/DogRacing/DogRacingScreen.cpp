@@ -4,7 +4,7 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "GameKit/Racing/Track/RaceWinSound.h"
+#include "GameKit/Racing/Track/RaceSettlement.h"
 #include "GameKit/Rounds/RoundText.h"
 #include "Games/DogRacing/DrTexts.h"
 #include "Games/DogRacing/LiveDogRacingFeed.h"
@@ -480,30 +480,14 @@ void DogRacingScreen::PresentSettlement(const Rounds::MyRoundResult& result)
         RenderBetline();
         return;
     }
-    Money staked;
-    Money paid;
-    Platform::Decimal best;
-    for (const Rounds::MyBet& bet : result.Bets) {
-        const Money stake = Money::FromServer(bet.Stake);
-        const Money payout = Money::FromServer(bet.Payout);
-        const Platform::Decimal multiplier = Money::FromServer(bet.Multiplier).Value();
-        staked += stake;
-        paid += payout;
-        if (multiplier > best) best = multiplier;
-        _slip->Settle(bet.BetId, Racing::RaceSlipResult{stake.Value(), payout.Value(), multiplier, false});
-    }
+    std::vector<Racing::RaceSettledRow> rows;
+    rows.reserve(result.Bets.size());
+    for (const Rounds::MyBet& bet : result.Bets)
+        rows.push_back({bet.BetId, Money::FromServer(bet.Stake), Money::FromServer(bet.Payout),
+                        Money::FromServer(bet.Multiplier).Value(), false});
+    const Racing::RaceSettledSum sum = Racing::SettleRows(*_slip, rows);
     MarkRunnersFromOutcome();
-    if (paid > staked) {
-        _banner->Show(RoundCards::ResultBanner::Kind::Won, "WON", paid.Value());
-        const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(best);
-        if (_ladder) _ladder->Fire(tier, _banner->Root());
-        Client::Feel::GameFeedback& feel = _context.Feel();
-        feel.VibrateWin(tier);
-        Racing::RaceWinSound::Play(feel, tier);
-        if (_context.Demo) _context.Demo->NoteWin(best, paid.Value());
-    } else {
-        _banner->Show(RoundCards::ResultBanner::Kind::Lost, "LOST", staked.Value());
-    }
+    Racing::ShowRaceResult(sum, {*_banner, _ladder.get(), _context.Feel(), _context.Demo.get()});
     RenderBetline();
 }
 

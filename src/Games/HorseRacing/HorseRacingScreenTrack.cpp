@@ -2,7 +2,7 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameKit/Racing/Track/RacePack.h"
-#include "GameKit/Racing/Track/RaceWinSound.h"
+#include "GameKit/Racing/Track/RaceSettlement.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/HorseRacing/HorseRunnerArt.h"
 #include "Games/HorseRacing/HorseTurfArt.h"
@@ -335,28 +335,12 @@ void HorseRacingScreen::PresentSettledBets(const std::vector<Models::SettledBet>
         RenderBetline();
         return;
     }
-    Money staked;
-    Money paid;
-    Platform::Decimal best{0};
-    for (const Models::SettledBet& bet : bets) {
-        staked += bet.Stake;
-        paid += bet.Payout;
-        best = std::max(best, bet.Multiplier.Value());
-        (void)_slip->Settle(bet.BetId, Racing::RaceSlipResult{bet.Stake.Value(), bet.Payout.Value(),
-                                                              bet.Multiplier.Value(), bet.Won});
-    }
-    if (paid > staked) {
-        _banner->Show(RoundCards::ResultBanner::Kind::Won, "WON", paid.Value());
-        const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(best);
-        if (_ladder) _ladder->Fire(tier, _banner->Root());
-        Client::Feel::GameFeedback& feel = _context.Feel();
-        feel.VibrateWin(tier);
-        Racing::RaceWinSound::Play(feel, tier);
-        if (_context.Demo) _context.Demo->NoteWin(best, paid.Value());
-    } else {
-        // Paid back exactly the stakes is no win.
-        _banner->Show(RoundCards::ResultBanner::Kind::Lost, "LOST", staked.Value());
-    }
+    std::vector<Racing::RaceSettledRow> rows;
+    rows.reserve(bets.size());
+    for (const Models::SettledBet& bet : bets)
+        rows.push_back({bet.BetId, bet.Stake, bet.Payout, bet.Multiplier.Value(), bet.Won});
+    Racing::ShowRaceResult(Racing::SettleRows(*_slip, rows),
+                           {*_banner, _ladder.get(), _context.Feel(), _context.Demo.get()});
     RenderBetline();
 }
 
