@@ -62,7 +62,9 @@ void LiveHorseRacingFeed::Subscribe()
         Net::RealtimeChannel& rt = _socket->Rt();
         return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
-                if (IsHorse(e.GameSlug)) _opened.Raise(e);
+                if (!IsHorse(e.GameSlug)) return;
+                (void)_ledger.FirstPhase(e.RoundId, Models::RoundPhase::Open);
+                _opened.Raise(e);
             }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) {
                 if (IsHorse(e.GameSlug)) _locked.Raise(e);
@@ -96,19 +98,32 @@ void LiveHorseRacingFeed::OnMySettled(const Models::RoundSettledEvent& event)
 {
     if (!IsHorse(event.GameSlug)) return;
     if (!Rounds::RoundPushRule::ForThisPlayer(event.UserId, _api->Tokens().get())) return;
-    _settled.Raise(event);
+    // Only the bets placed here settle, each once: a settlement naming none of them (a round never
+    // seen, a ghost bet, a repeat) shows nothing and moves no figure.
+    Models::RoundSettledEvent mine = event;
+    mine.Bets.clear();
+    for (const Models::SettledBet& bet : event.Bets)
+        if (_ledger.SettleBet(event.RoundId, bet.BetId)) mine.Bets.push_back(bet);
+    if (mine.Bets.empty()) return;
+    _settled.Raise(mine);
 }
 
 void LiveHorseRacingFeed::OnBalance(const Models::BalanceChangedEvent& event)
 {
     if (!Rounds::RoundPushRule::ForThisPlayer(event.UserId, _api->Tokens().get())) return;
+    if (!Rounds::RoundPushRule::InShownAccount(event.Currency)) return;
     _balance.Raise(event);
 }
 
 void LiveHorseRacingFeed::PlaceBet(const HrSelection& selection, const Models::Money& stake, int64_t roundId,
                                    AckHandler onAck)
 {
-    PlaceBetAsync(_life.Watch(), _api, selection.ToJson(), stake, roundId, std::move(onAck))
+    // Runs only while the feed lives (the answer is dropped once it is gone).
+    AckHandler noted = [this, onAck = std::move(onAck)](const HrBetAck& ack) {
+        if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
+        if (onAck) onAck(ack);
+    };
+    PlaceBetAsync(_life.Watch(), _api, selection.ToJson(), stake, roundId, std::move(noted))
         .Forget("LiveHorseRacingFeed::PlaceBet");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Rounds/RoundHooks.h"
+#include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "Games/HorseRacing/IHorseRacingFeed.h"
 #include "Platform/Async/Lifetime.h"
@@ -19,8 +20,10 @@ namespace Casino::Games::HorseRacing {
 // The horse rounds on "/rt", relayed as they come: the seven channel events are passed on
 // unchanged when their slug is exactly "horse_racing" (the balance change of any game, too),
 // with no round test and no phase kept here. The public settlement is not relayed; a personal
-// push (settlement, balance) naming another signed-in user is dropped. Bets, wallet and demo
-// reads run over REST and answer only while the feed lives. Main thread only.
+// push (settlement, balance) naming another signed-in user is dropped, so is a balance of an
+// account the tables do not show, and a settlement is believed only for the bets placed through
+// this feed, each once (a ghost round or bet moves nothing). Bets, wallet and demo reads run over
+// REST and answer only while the feed lives. Main thread only.
 class LiveHorseRacingFeed final : public IHorseRacingFeed
 {
 public:
@@ -70,6 +73,8 @@ private:
     // Ends with the feed, so no answer in flight reaches a screen that has gone.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
+    // The rounds opened here and the bets accepted through this feed: what a settlement may name.
+    Rounds::RoundLedger _ledger;
 
     Platform::Event<const Models::RoundOpenEvent&> _opened;
     Platform::Event<const Models::RoundLockedEvent&> _locked;

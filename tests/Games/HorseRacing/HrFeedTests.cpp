@@ -117,14 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "round.settled",
                  R"({"roundId":42,"gameSlug":"horse_racing","betCount":5})",
                  {}},
-        RelayRow{"the personal settlement is",
+        RelayRow{"a personal settlement of a bet never placed here is not believed",
                  "round.settled",
                  R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":3,"stake":"10"}]})",
-                 {"settled 42 bets 1"}},
-        RelayRow{"a personal settlement naming nobody is the player's",
-                 "round.settled",
-                 R"({"roundId":42,"gameSlug":"horse_racing","bets":[]})",
-                 {"settled 42 bets 0"}},
+                 {}},
         RelayRow{"a personal settlement of another player is dropped",
                  "round.settled",
                  R"({"roundId":42,"gameSlug":"horse_racing","userId":8,"bets":[{"betId":3,"stake":"10"}]})",
@@ -141,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "balance.changed",
                  R"({"balance":"120.5","delta":"20"})",
                  {"balance 120.5000"}},
+        RelayRow{"the shown account's balance, named",
+                 "balance.changed",
+                 R"({"userId":7,"balance":"64","delta":"-10","currency":"INR"})",
+                 {"balance 64.0000"}},
+        RelayRow{"another account's balance is dropped",
+                 "balance.changed",
+                 R"({"userId":7,"balance":"55555","delta":"5","currency":"USDT"})",
+                 {}},
         RelayRow{"another player's balance is dropped",
                  "balance.changed",
                  R"({"userId":8,"gameSlug":"horse_racing","balance":"5","delta":"-10"})",
@@ -159,6 +163,65 @@ INSTANTIATE_TEST_SUITE_P(
                  {"resynced horse_racing"}},
         RelayRow{"a greyhound subscription", "subscribed", R"({"ok":true,"gameSlug":"dog_racing"})", {}}),
     TestNames::From(&RelayRow::Why));
+
+// A personal settlement is believed only for the bets placed through this feed, each once: the
+// player 7 has bets 31 (round 42) and 32 (whose answer named no round) accepted, then the server
+// pushes the settlements of each row in turn.
+struct BeliefRow
+{
+    const char* Why;
+    std::vector<const char*> Payloads;
+    std::vector<std::string> Relayed;
+};
+
+class HrFeedSettlementBelief : public ::testing::TestWithParam<BeliefRow>
+{
+};
+
+TEST_P(HrFeedSettlementBelief, OnlyTheBetsPlacedHereSettleEachOnce)
+{
+    const BeliefRow& row = GetParam();
+    HorseFeedWorld world;
+    world.SignIn(7);
+    world.Feed.Subscribe();
+    world.Push("round.open", R"({"roundId":42,"gameSlug":"horse_racing"})");
+    world.Transport->ReplyJson(200, R"({"betId":31,"roundId":42,"balance":"90"})");
+    world.Feed.PlaceBet(HrSelection::Win(1), Models::Money::Parse("10"), 42, nullptr);
+    world.Loop.RunUntilIdle();
+    world.Transport->ReplyJson(200, R"({"betId":32,"balance":"80"})");
+    world.Feed.PlaceBet(HrSelection::Place(2), Models::Money::Parse("10"), 0, nullptr);
+    world.Loop.RunUntilIdle();
+    world.Relayed.Lines.clear();
+    for (const char* payload : row.Payloads)
+        world.Push("round.settled", payload);
+    EXPECT_EQ(world.Relayed.Lines, row.Relayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HrFeedSettlementBelief,
+    ::testing::Values(
+        BeliefRow{
+            "both bets of the round",
+            {R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":31},{"betId":32}]})"},
+            {"settled 42 bets 2"}},
+        BeliefRow{"a settlement naming no user is the player's",
+                  {R"({"roundId":42,"gameSlug":"horse_racing","bets":[{"betId":31}]})"},
+                  {"settled 42 bets 1"}},
+        BeliefRow{
+            "a ghost bet beside a real one is left out",
+            {R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":99},{"betId":31}]})"},
+            {"settled 42 bets 1"}},
+        BeliefRow{"a round never seen, for a bet never placed",
+                  {R"({"roundId":999999,"gameSlug":"horse_racing","userId":7,"balance":"3333",)"
+                   R"("bets":[{"betId":77,"payout":"2500","won":true}]})"},
+                  {}},
+        BeliefRow{"no bets at all", {R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[]})"}, {}},
+        BeliefRow{"a repeat settles nothing more",
+                  {R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":31}]})",
+                   R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":31}]})",
+                   R"({"roundId":42,"gameSlug":"horse_racing","userId":7,"bets":[{"betId":32}]})"},
+                  {"settled 42 bets 1", "settled 42 bets 1"}}),
+    TestNames::From(&BeliefRow::Why));
 
 TEST(HrFeedRelay, AnOlderRoundsEventsArePassedOnAsTheyCome)
 {
