@@ -81,6 +81,9 @@ public:
     static constexpr int StakeStep = 10;
     static constexpr int DefaultStake = 100;
     static constexpr float FinishDingVolume = 0.65f;
+    // Demo play: how often, and how many times at most, a race's settled bets are asked for.
+    static constexpr int64_t DemoAskEveryMs = 500;
+    static constexpr int32_t DemoAsksMax = 20;
 
     // A feed made for the screen (tests); none: a live feed over the context's clients.
     using FeedFactory = std::function<std::shared_ptr<IHorseRacingFeed>()>;
@@ -186,6 +189,7 @@ private:
     void RenderTrends();
     void PresentSettledBets(const std::vector<Models::SettledBet>& bets);
     void RequestDemoSettlement();
+    void AskDemoSettlement(int64_t requested, int32_t asksLeft);
 
     // The betting half (HorseRacingScreenBets.cpp).
     void BuildCard();
@@ -227,6 +231,8 @@ private:
     uint64_t _revealGeneration = 0;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
     int64_t _demoSettledRound = 0;
+    // The race whose demo settlement has been presented: later answers for it change nothing.
+    int64_t _demoPresentedRound = 0;
     bool _creditsBound = false;
     Models::Money _roundTotal;
     Models::Money _serverMin;

@@ -243,14 +243,30 @@ void HorseRacingScreen::RequestDemoSettlement()
     if (!_context.OnDemo() || _roundId == _demoSettledRound) return;
     _demoSettledRound = _roundId;
     _context.Demo->Refresh();
+    AskDemoSettlement(_roundId, DemoAsksMax);
+}
+
+void HorseRacingScreen::AskDemoSettlement(int64_t requested, int32_t asksLeft)
+{
     if (!_feed) return;
-    const int64_t requested = _roundId;
     _feed->FetchDemoSettlement(requested,
                                _life.Bind([this, requested](const std::vector<Models::SettledBet>& bets) {
-                                   if (_stopped) return;
+                                   if (_stopped || _demoPresentedRound == requested) return;
                                    if (_roundId > 0 && requested > 0 && _roundId != requested) return;
+                                   _demoPresentedRound = requested;
+                                   // The race has paid: the credits moved since the reveal read them.
+                                   if (_context.Demo) _context.Demo->Refresh();
                                    PresentSettledBets(bets);
                                }));
+    // The reveal runs while the server still holds the drawn phase, so the bets may not have
+    // settled yet (the read then answers nothing): ask again until they have, or the race is gone.
+    if (asksLeft <= 1) return;
+    Later(DemoAskEveryMs, [this, requested, asksLeft] {
+        if (_stopped || _demoPresentedRound == requested || _roundId != requested ||
+            _phase == Models::RoundPhase::Open)
+            return;
+        AskDemoSettlement(requested, asksLeft - 1);
+    });
 }
 
 // --- the photo

@@ -184,5 +184,41 @@ TEST(HrReveal, DemoPlayAsksForTheRacesSettlementOnceAndDropsAStaleAnswer)
     EXPECT_FALSE(w.Has("result", "is-shown"));
 }
 
+// The finish is revealed while the server still holds the drawn phase, so the first demo read
+// finds the bets open and answers nothing: the screen asks again every half second until the
+// race's bets come, then presents them and reads the credits once more; an opening ends the asking.
+TEST(HrReveal, DemoPlayAsksAgainUntilTheRacesBetsHaveSettled)
+{
+    HrScreenTestWorld w;
+    auto demo = std::make_shared<HandDemoView>();
+    w.Context.Demo = demo;
+    w.Mount();
+    DrawPhoto(w, 8);
+    w.Advance(kRevealMs + 5);
+    ASSERT_EQ(w.Horse->DemoReads.size(), 1u) << "asked at the reveal";
+    w.Advance(450);
+    EXPECT_EQ(w.Horse->DemoReads.size(), 1u) << "not before half a second";
+    w.Advance(60);
+    ASSERT_EQ(w.Horse->DemoReads.size(), 2u) << "the first read heard nothing: asked again";
+    EXPECT_EQ(w.Horse->DemoReads[1].first, 8);
+    const auto bets = std::vector<Models::SettledBet>{Models::SettledBet::FromJson(
+        Net::JsonValue::Parse(R"({"betId":1,"stake":"100","payout":"380","multiplier":"3.8","won":true})"))};
+    w.Horse->DemoReads[1].second(bets);
+    EXPECT_EQ(w.Text("result-label"), "WON");
+    EXPECT_EQ(demo->Refreshes, 2) << "the credits are read again once the race has paid";
+    w.Advance(2000);
+    EXPECT_EQ(w.Horse->DemoReads.size(), 2u) << "answered: no more asking";
+    // A late answer to the first read presents nothing twice.
+    w.Horse->DemoReads[0].second(bets);
+    EXPECT_EQ(demo->Wins, 1);
+
+    DrawPhoto(w, 9);
+    w.Advance(kRevealMs + 5 + 510);
+    ASSERT_EQ(w.Horse->DemoReads.size(), 4u);
+    w.OpenRace(10);
+    w.Advance(2000);
+    EXPECT_EQ(w.Horse->DemoReads.size(), 4u) << "the next race opened: race 9 is no longer asked for";
+}
+
 } // namespace
 } // namespace Casino::Games::HorseRacing::Testing
