@@ -31,6 +31,7 @@
 #include "Games/FishShooting/FishShootingScreen.h"
 #include "Games/HeadTail/HeadTailScreen.h"
 #include "Games/Hilo/HiloScreen.h"
+#include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
 #include "Games/Keno/KenoScreen.h"
@@ -169,6 +170,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Limbo::LimboScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Cases::CasesScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DogRacing::DogRacingScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::HorseRacing::HorseRacingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -371,6 +371,7 @@ const std::vector<const char*>& EveryGame()
         "keno",
         "animal_roulette",
         "dog_racing",
+        "horse_racing",
         "slots_lantern",
         "slots_volt77",
         "slots_fruit_bazaar",

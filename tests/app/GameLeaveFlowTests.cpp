@@ -133,6 +133,8 @@ const std::vector<GameRow>& Games()
         {"animal_roulette", Family::Round, {"bet-hunters"}},
         // A win bet on trap 1 at the rail's opening stake.
         {"dog_racing", Family::Round, {"runner-1"}},
+        // A win bet on the favourite: a tap on its card row in the opening market sends it.
+        {"horse_racing", Family::Round, {"runner-1"}},
         // One spin: the reels run, stop one by one, and the lines are walked.
         {"slots_lantern", Family::Instant, {"slip-action"}},
         // One spin: the reels run, land on the window and walk its lines.
@@ -163,7 +165,7 @@ AppFixtureOptions LeaveOptions()
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
         "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
-        "crypto_prediction,spin_wheel,car_roulette,keno,animal_roulette,dog_racing",
+        "crypto_prediction,spin_wheel,car_roulette,keno,animal_roulette,dog_racing,horse_racing",
         "--open-ms",
         "1500",
         "--locked-ms",
@@ -172,6 +174,8 @@ AppFixtureOptions LeaveOptions()
         "1500",
         "--settled-ms",
         "1200",
+        "--race-finish-ms",
+        "1500",
         "--crash-flight-ms",
         "3000",
         "--table-hold-ms",
