@@ -1,0 +1,340 @@
+// Horse racing in the whole app against the development server, every finishing order pinned
+// through the server's control and every bet tapped on the screen's own tabs and card rows: a win
+// and a loss, a place, a forecast built first then second, an each-way bet whose two halves settle
+// apart, a photo finish by a nose, a bet answered only once the next race opened, and a guest on
+// practice credits.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoSession.h"
+#include "Json/JsonValue.h"
+#include "Net/Rest/DemoRouting.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
+#include "app/support/RoundTableSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::GameScreenRegistry;
+
+constexpr std::chrono::milliseconds kRoundBound{40000};
+constexpr const char* kSlug = "horse_racing";
+// The card's order, favourite first: the order most flows pin.
+const std::vector<int> kCardOrder = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// A short race: five seconds of betting, and a drawn phase long enough for the field to run home
+// and the finish to be revealed before the settlement lands.
+std::vector<std::string> RoundServerOptions(int bots = 2)
+{
+    std::vector<std::string> options = SharedRoundServer(kSlug, 5000, 800, 1500, 2000, bots);
+    options.insert(options.end(), {"--race-finish-ms", "2500"});
+    return options;
+}
+
+AppFixtureOptions RoundOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = RoundServerOptions();
+    return options;
+}
+
+// One row of the slip as the player reads it.
+struct SlipRow
+{
+    std::string Name;
+    std::string Amount;
+    bool Staked = false;
+    bool Won = false;
+    bool Lost = false;
+};
+
+// What every flow does at the course: wait for a fresh race, pick a market, tap runners, pin the
+// finishing order, read the slip, the banner and the wallet.
+class HrTable : public SharedRoundSteps
+{
+public:
+    explicit HrTable(AppFixture& app) : SharedRoundSteps(app, {kSlug, "hr-root", "BETTING"}) {}
+
+    ::testing::AssertionResult Tab(const std::string& tab)
+    {
+        if (!_app.Click("tab-" + tab)) return ::testing::AssertionFailure() << "no tab " << tab;
+        _app.Frames(2);
+        if (!_app.HasClass("tab-" + tab, "is-selected"))
+            return ::testing::AssertionFailure() << "tab " << tab << " not selected";
+        return ::testing::AssertionSuccess();
+    }
+    // Taps a runner's card row; with rows given, waits until the slip holds that many staked rows.
+    ::testing::AssertionResult Tap(int runner, std::size_t stakedRows = 0)
+    {
+        if (!_app.Click("runner-" + std::to_string(runner)))
+            return ::testing::AssertionFailure() << "no row for runner " << runner;
+        if (stakedRows == 0) return ::testing::AssertionSuccess();
+        if (!_app.WaitFor([&] { return StakedRows() == stakedRows; }))
+            return ::testing::AssertionFailure() << StakedRows() << " staked rows; error line \""
+                                                 << _app.TextOf("betline-error") << "\"";
+        return ::testing::AssertionSuccess();
+    }
+    // The next race's finishing order with every gap at the margin; the race now open.
+    int64_t Pin(const std::vector<int>& order, const char* margin)
+    {
+        auto runners = Net::JsonValue::Array();
+        for (const int runner : order)
+            runners.Add(Net::JsonValue::Num(runner));
+        auto deal = Net::JsonValue::Object().Set("order", runners).Set("margin", Net::JsonValue::Str(margin));
+        return ControlRound(_app.Control("horse-racing", Net::JsonValue::Object().Set("nextDeal", deal)));
+    }
+    [[nodiscard]] std::vector<SlipRow> Slip() const
+    {
+        std::vector<SlipRow> rows;
+        Platform::Ui::Element* slip = _app.Find("slip");
+        if (slip == nullptr) return rows;
+        for (std::size_t i = 0; i < slip->ChildCount(); ++i) {
+            Platform::Ui::Element* row = slip->ChildAt(i);
+            SlipRow read;
+            if (auto* name = row->Q<Platform::Ui::Label>({}, "hr__slip-name")) read.Name = name->Text();
+            if (auto* amount = row->Q<Platform::Ui::Label>({}, "hr__slip-amount")) read.Amount = amount->Text();
+            read.Staked = row->HasClass("is-staked");
+            read.Won = row->HasClass("is-won");
+            read.Lost = row->HasClass("is-lost");
+            rows.push_back(read);
+        }
+        return rows;
+    }
+    [[nodiscard]] std::size_t StakedRows() const
+    {
+        std::size_t n = 0;
+        for (const SlipRow& row : Slip())
+            n += row.Staked ? 1 : 0;
+        return n;
+    }
+    bool WaitForBanner()
+    {
+        return _app.WaitFor([&] { return _app.HasClass("result", "is-shown"); }, kRoundBound);
+    }
+    [[nodiscard]] std::string Banner() const
+    {
+        return _app.TextOf("result-label") + " " + _app.TextOf("result-amount");
+    }
+    bool WaitForBalance(const std::string& figure)
+    {
+        return _app.WaitFor([&] { return _app.TextOf("balance-amount") == figure; }, kRoundBound);
+    }
+    // The player's wallet on the server, as wire text.
+    std::string ServerWallet()
+    {
+        return _app
+            .Control("players", Net::JsonValue::Object()
+                                    .Set("username", std::string(AppFixture::kPlayer))
+                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
+            .AsString("");
+    }
+};
+
+class HorseRacingFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+        ASSERT_TRUE(table.Open());
+        ASSERT_TRUE(table.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    AppFixture app{RoundOptions()};
+    HrTable table{app};
+};
+
+// Prices from the card's weights out of 100: Rani Jaan 25 wins at floor(0.95 / 0.25 x 100) / 100
+// = 3.80; Mirza's win pays nothing when he runs third.
+TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(1, 1));
+    EXPECT_EQ(app.TextOf("betline-total"), "On this race  \u20b9100.00");
+    ASSERT_GT(table.Pin(kCardOrder, "neck"), 0);
+    ASSERT_TRUE(table.WaitForBanner()) << app.TextOf("phase-label");
+    EXPECT_EQ(table.Banner(), "WON +\u20b9380.00");
+    EXPECT_EQ(app.TextOf("track-caption"), "RANI JAAN WINS");
+    EXPECT_EQ(app.TextOf("margin-line"), "By a neck.");
+    std::vector<SlipRow> slip = table.Slip();
+    ASSERT_EQ(slip.size(), 1U);
+    EXPECT_TRUE(slip[0].Won);
+    EXPECT_EQ(slip[0].Amount, "+\u20b9380.00  \u00b7  3.80\u00d7");
+    EXPECT_TRUE(table.WaitForBalance("1280.00")) << "1000 less 100, plus 380: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "1280.0000");
+
+    ASSERT_TRUE(table.FreshRound());
+    EXPECT_FALSE(app.HasClass("result", "is-shown")) << "the opening clears the banner";
+    EXPECT_TRUE(table.Slip().empty()) << "and the slip";
+    EXPECT_EQ(app.TextOf("betline-total"), "No bets on this race");
+    ASSERT_TRUE(table.Tap(3, 1));
+    ASSERT_GT(table.Pin(kCardOrder, "two_lengths"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "LOST \u2212\u20b9100.00");
+    slip = table.Slip();
+    ASSERT_EQ(slip.size(), 1U);
+    EXPECT_TRUE(slip[0].Lost);
+    EXPECT_EQ(slip[0].Amount, "\u2212\u20b9100.00");
+    EXPECT_TRUE(table.WaitForBalance("1180.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "1180.0000");
+}
+
+// Bijli's first-or-second chance 0.39050781 prices the place at floor(0.93 / P x 100) / 100 = 2.38;
+// second behind the favourite is a place.
+TEST_F(HorseRacingFlow, APlaceBetPaysOnSecond)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tab("place"));
+    EXPECT_EQ(app.TextOf("tote-market"), "PLACE");
+    ASSERT_TRUE(table.Tap(2, 1));
+    EXPECT_EQ(table.Slip()[0].Name.rfind("PLACE", 0), 0U) << table.Slip()[0].Name;
+    ASSERT_GT(table.Pin(kCardOrder, "head"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b9238.00");
+    const std::vector<SlipRow> slip = table.Slip();
+    ASSERT_EQ(slip.size(), 1U);
+    EXPECT_TRUE(slip[0].Won);
+    EXPECT_EQ(slip[0].Amount, "+\u20b9238.00  \u00b7  2.38\u00d7");
+    EXPECT_TRUE(table.WaitForBalance("1138.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "1138.0000");
+}
+
+// Rani Jaan then Bijli: 0.25 x 20 / 75 = 1/15, so floor(0.90 x 15 x 100) / 100 = 13.50. The first
+// tap only arms the builder; the second sends the bet.
+TEST_F(HorseRacingFlow, AForecastBuiltFirstThenSecondPaysOnThatOrder)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tab("forecast"));
+    ASSERT_TRUE(table.Tap(1));
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("builder-line"), "1st Rani Jaan  \u2192  now tap the runner to finish SECOND.");
+    EXPECT_TRUE(table.Slip().empty()) << "one pick is no bet";
+    ASSERT_TRUE(table.Tap(2, 1));
+    EXPECT_EQ(app.TextOf("builder-line"),
+              "Tap the runner to finish FIRST, then the one to finish SECOND \u2014 the second tap places the bet.")
+        << "an accepted forecast clears its picks";
+    EXPECT_EQ(table.Slip()[0].Name, "FORECAST  Rani Jaan then Bijli");
+    ASSERT_GT(table.Pin(kCardOrder, "one_length"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b91350.00");
+    EXPECT_TRUE(table.Slip()[0].Won);
+    EXPECT_TRUE(table.WaitForBalance("2250.00")) << "1000 less 100, plus 1350: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "2250.0000");
+}
+
+// Mirza (16 of 100) second: the win half loses, the place half pays floor(0.93 / 0.32193006 x 100)
+// / 100 = 2.88 on its 100. Two stakes out, 288 back: a won race.
+TEST_F(HorseRacingFlow, AnEachWayBetSecondLosesItsWinAndPaysItsPlace)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tab("eachway"));
+    EXPECT_EQ(app.TextOf("builder-line"),
+              "2 bets  \u00b7  \u20b9100.00 Win + \u20b9100.00 Place  \u00b7  \u20b9200.00 total.");
+    ASSERT_TRUE(table.Tap(3, 2));
+    EXPECT_EQ(app.TextOf("betline-total"), "On this race  \u20b9200.00");
+    ASSERT_GT(table.Pin({1, 3, 2, 4, 5, 6, 7, 8}, "half_length"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b9288.00");
+    const std::vector<SlipRow> slip = table.Slip();
+    ASSERT_EQ(slip.size(), 2U);
+    // Newest on top: the place half went second.
+    EXPECT_EQ(slip[0].Name.rfind("PLACE", 0), 0U) << slip[0].Name;
+    EXPECT_TRUE(slip[0].Won);
+    EXPECT_EQ(slip[0].Amount, "+\u20b9288.00  \u00b7  2.88\u00d7");
+    EXPECT_EQ(slip[1].Name.rfind("WIN", 0), 0U) << slip[1].Name;
+    EXPECT_TRUE(slip[1].Lost);
+    EXPECT_EQ(slip[1].Amount, "\u2212\u20b9100.00");
+    EXPECT_TRUE(table.WaitForBalance("1088.00")) << "1000 less 200, plus 288: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "1088.0000");
+}
+
+// Bijli by a nose from Rani Jaan: the photo comes up with its line, and the win pays
+// floor(0.95 / 0.20 x 100) / 100 = 4.75.
+TEST_F(HorseRacingFlow, APhotoFinishByANoseShowsThePhotoLine)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(2, 1));
+    ASSERT_GT(table.Pin({2, 1, 3, 4, 5, 6, 7, 8}, "nose"), 0);
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("photo", "is-shown"); }, kRoundBound))
+        << app.TextOf("phase-label");
+    EXPECT_EQ(app.TextOf("photo-line"), "Bijli from Rani Jaan, by a nose.");
+    EXPECT_EQ(app.TextOf("margin-line"), "By a nose.");
+    EXPECT_EQ(app.TextOf("track-caption"), "BIJLI WINS");
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b9475.00");
+    EXPECT_TRUE(table.WaitForBalance("1375.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerWallet(), "1375.0000");
+    EXPECT_TRUE(app.WaitFor([&] { return !app.HasClass("photo", "is-shown"); }, kRoundBound))
+        << "the photo goes once looked at";
+}
+
+// The answer to a bet is held by the server until the next race opened: it is booked on the race
+// it was sent in, so only the balance moves; the new race's total, card and slip know nothing of it.
+TEST_F(HorseRacingFlow, ABetAnsweredAfterTheNextRaceOpenedMovesOnlyTheBalance)
+{
+    // Set before the race opens, so the tap has the whole open phase.
+    (void)app.Control("round-table", Net::JsonValue::Object()
+                                         .Set("slug", Net::JsonValue::Str(kSlug))
+                                         .Set("holdBetAck", Net::JsonValue::Bool(true)));
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(2));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Slip().size() == 1; })) << "the bet is on its way";
+    ASSERT_GT(table.Pin(kCardOrder, "neck"), 0);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "NO MORE BETS"; }, kRoundBound));
+    EXPECT_EQ(table.StakedRows(), 0U) << "no answer yet";
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.WaitForBalance("900.00")) << "the late answer's balance: " << app.TextOf("balance-amount");
+    app.AdvanceMs(300);
+    EXPECT_TRUE(table.Slip().empty()) << "the new race's slip knows nothing of it";
+    EXPECT_TRUE(app.IsShown("slip-empty"));
+    EXPECT_EQ(app.TextOf("betline-total"), "No bets on this race");
+    EXPECT_EQ(table.ServerWallet(), "900.0000") << "Bijli ran second: the win bet's stake is gone";
+    ASSERT_TRUE(table.Tap(1, 1)) << "the new race takes bets as usual";
+    EXPECT_EQ(app.TextOf("betline-total"), "On this race  \u20b9100.00");
+}
+
+TEST(HorseRacingDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)
+{
+    Demo::DemoPlay::ResetForTests();
+    Demo::DemoSession::ResetForTests();
+    AppFixtureOptions options;
+    options.ServerOptions = RoundServerOptions();
+    for (const char* each : {"--guest-namespaces", "/rt"})
+        options.ServerOptions.emplace_back(each);
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(Demo::DemoPlay::Supports(kSlug));
+    HrTable table{app};
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(Net::DemoRouting::RoutesFor(kSlug));
+    ASSERT_TRUE(table.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(1, 1));
+    EXPECT_EQ(app.TextOf("betline-total"), "On this race  100.00 CREDITS");
+    ASSERT_GT(table.Pin(kCardOrder, "neck"), 0);
+    ASSERT_TRUE(table.WaitForBanner()) << "the demo settlement is presented";
+    EXPECT_EQ(table.Banner(), "WON +380.00 CREDITS");
+    EXPECT_TRUE(table.Slip()[0].Won);
+    EXPECT_TRUE(table.WaitForBalance("1280.00")) << app.TextOf("balance-amount");
+    EXPECT_FALSE(app.Root()->Tokens()->HasSession()) << "the guest played without signing in";
+    GameScreenRegistry::Close();
+}
+
+} // namespace
+} // namespace Casino::AppLevel
