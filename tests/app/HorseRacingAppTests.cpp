@@ -2,7 +2,7 @@
 // through the server's control and every bet tapped on the screen's own tabs and card rows: a win
 // and a loss, a place, a forecast built first then second, an each-way bet whose two halves settle
 // apart, a photo finish by a nose, a bet answered only once the next race opened, and a guest on
-// practice credits.
+// practice credits; then the screen's captures at both sizes.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -15,6 +15,7 @@
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
 #include "app/support/RoundTableSteps.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ public:
             return ::testing::AssertionFailure() << "no row for runner " << runner;
         if (stakedRows == 0) return ::testing::AssertionSuccess();
         if (!_app.WaitFor([&] { return StakedRows() == stakedRows; }))
-            return ::testing::AssertionFailure() << StakedRows() << " staked rows; error line \""
-                                                 << _app.TextOf("betline-error") << "\"";
+            return ::testing::AssertionFailure()
+                   << StakedRows() << " staked rows; error line \"" << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
     }
     // The next race's finishing order with every gap at the margin; the race now open.
@@ -101,7 +102,8 @@ public:
             Platform::Ui::Element* row = slip->ChildAt(i);
             SlipRow read;
             if (auto* name = row->Q<Platform::Ui::Label>({}, "hr__slip-name")) read.Name = name->Text();
-            if (auto* amount = row->Q<Platform::Ui::Label>({}, "hr__slip-amount")) read.Amount = amount->Text();
+            if (auto* amount = row->Q<Platform::Ui::Label>({}, "hr__slip-amount"))
+                read.Amount = amount->Text();
             read.Staked = row->HasClass("is-staked");
             read.Won = row->HasClass("is-won");
             read.Lost = row->HasClass("is-lost");
@@ -157,6 +159,32 @@ protected:
     HrTable table{app};
 };
 
+// Among the app's bands the course keeps its own shape: every lane runs the course's width with
+// its horse inside it, and the course takes no more height than its lanes need, so the card below
+// gets the room.
+TEST_F(HorseRacingFlow, TheLanesRunTheCoursesWidthWithTheirHorsesInside)
+{
+    app.Frames(3);
+    Platform::Ui::Element* track = app.Find("track");
+    ASSERT_TRUE(track != nullptr && track->Parent() != nullptr);
+    const Platform::Ui::Rect stage = track->Parent()->Layout();
+    const std::vector<Platform::Ui::Element*> lanes =
+        track->Query<Platform::Ui::Element>({}, "hr__lane-track");
+    ASSERT_EQ(lanes.size(), 8U);
+    for (Platform::Ui::Element* lane : lanes) {
+        const Platform::Ui::Rect box = lane->WorldBound();
+        EXPECT_GT(box.Width, 0.5f * stage.Width) << "a lane as wide as the course allows";
+        auto* horse = lane->Q<Platform::Ui::Element>({}, "hr__horse");
+        ASSERT_NE(horse, nullptr);
+        const Platform::Ui::Rect h = horse->WorldBound();
+        EXPECT_GE(h.Y, box.Y - 0.5f);
+        EXPECT_LE(h.Y + h.Height, box.Y + box.Height + 0.5f) << "the horse stands in its lane";
+    }
+    const Platform::Ui::Rect last = lanes.back()->WorldBound();
+    EXPECT_LT(track->Parent()->WorldBound().Y + stage.Height - (last.Y + last.Height), 90.0f)
+        << "below the last lane only the margin line and the winners strip";
+}
+
 // Prices from the card's weights out of 100: Rani Jaan 25 wins at floor(0.95 / 0.25 x 100) / 100
 // = 3.80; Mirza's win pays nothing when he runs third.
 TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
@@ -173,7 +201,8 @@ TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
     ASSERT_EQ(slip.size(), 1U);
     EXPECT_TRUE(slip[0].Won);
     EXPECT_EQ(slip[0].Amount, "+\u20b9380.00  \u00b7  3.80\u00d7");
-    EXPECT_TRUE(table.WaitForBalance("1280.00")) << "1000 less 100, plus 380: " << app.TextOf("balance-amount");
+    EXPECT_TRUE(table.WaitForBalance("1280.00"))
+        << "1000 less 100, plus 380: " << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerWallet(), "1280.0000");
 
     ASSERT_TRUE(table.FreshRound());
@@ -223,15 +252,17 @@ TEST_F(HorseRacingFlow, AForecastBuiltFirstThenSecondPaysOnThatOrder)
     EXPECT_EQ(app.TextOf("builder-line"), "1st Rani Jaan  \u2192  now tap the runner to finish SECOND.");
     EXPECT_TRUE(table.Slip().empty()) << "one pick is no bet";
     ASSERT_TRUE(table.Tap(2, 1));
-    EXPECT_EQ(app.TextOf("builder-line"),
-              "Tap the runner to finish FIRST, then the one to finish SECOND \u2014 the second tap places the bet.")
+    EXPECT_EQ(
+        app.TextOf("builder-line"),
+        "Tap the runner to finish FIRST, then the one to finish SECOND \u2014 the second tap places the bet.")
         << "an accepted forecast clears its picks";
     EXPECT_EQ(table.Slip()[0].Name, "FORECAST  Rani Jaan then Bijli");
     ASSERT_GT(table.Pin(kCardOrder, "one_length"), 0);
     ASSERT_TRUE(table.WaitForBanner());
     EXPECT_EQ(table.Banner(), "WON +\u20b91350.00");
     EXPECT_TRUE(table.Slip()[0].Won);
-    EXPECT_TRUE(table.WaitForBalance("2250.00")) << "1000 less 100, plus 1350: " << app.TextOf("balance-amount");
+    EXPECT_TRUE(table.WaitForBalance("2250.00"))
+        << "1000 less 100, plus 1350: " << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerWallet(), "2250.0000");
 }
 
@@ -257,7 +288,8 @@ TEST_F(HorseRacingFlow, AnEachWayBetSecondLosesItsWinAndPaysItsPlace)
     EXPECT_EQ(slip[1].Name.rfind("WIN", 0), 0U) << slip[1].Name;
     EXPECT_TRUE(slip[1].Lost);
     EXPECT_EQ(slip[1].Amount, "\u2212\u20b9100.00");
-    EXPECT_TRUE(table.WaitForBalance("1088.00")) << "1000 less 200, plus 288: " << app.TextOf("balance-amount");
+    EXPECT_TRUE(table.WaitForBalance("1088.00"))
+        << "1000 less 200, plus 288: " << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerWallet(), "1088.0000");
 }
 
@@ -296,7 +328,8 @@ TEST_F(HorseRacingFlow, ABetAnsweredAfterTheNextRaceOpenedMovesOnlyTheBalance)
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "NO MORE BETS"; }, kRoundBound));
     EXPECT_EQ(table.StakedRows(), 0U) << "no answer yet";
     ASSERT_TRUE(table.FreshRound());
-    ASSERT_TRUE(table.WaitForBalance("900.00")) << "the late answer's balance: " << app.TextOf("balance-amount");
+    ASSERT_TRUE(table.WaitForBalance("900.00"))
+        << "the late answer's balance: " << app.TextOf("balance-amount");
     app.AdvanceMs(300);
     EXPECT_TRUE(table.Slip().empty()) << "the new race's slip knows nothing of it";
     EXPECT_TRUE(app.IsShown("slip-empty"));
@@ -335,6 +368,83 @@ TEST(HorseRacingDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)
     EXPECT_FALSE(app.Root()->Tokens()->HasSession()) << "the guest played without signing in";
     GameScreenRegistry::Close();
 }
+
+// --- the captures
+
+class HorseRacingCapture : public TableCapture
+{
+protected:
+    HorseRacingCapture() : TableCapture("horse_racing") {}
+    void TearDown() override { GameScreenRegistry::Close(); }
+    [[nodiscard]] AppFixtureOptions CaptureOptions() const
+    {
+        AppFixtureOptions options = Options();
+        // No bots: when their bets land against the app's frames varies run to run, and the social
+        // line would with it.
+        for (const std::string& each : RoundServerOptions(0))
+            options.ServerOptions.push_back(each);
+        return options;
+    }
+
+    AppFixture app{CaptureOptions()};
+    HrTable table{app};
+};
+
+// One race watched to put a winner on the strip, then a race bet on every tab: the card in each
+// market, the field running, the photo of a finish by a nose, and the settled banner.
+TEST_P(HorseRacingCapture, ARaceFromTheCardOnEveryTabToTheSettledBanner)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.SignInDirectly();
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(table.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_GT(table.Pin({5, 3, 1, 2, 4, 6, 7, 8}, "two_lengths"), 0);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("track-caption") == "SULTAN WINS"; }, kRoundBound));
+
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(1, 1));
+    app.AdvanceMs(300);
+    Check(app, "win");
+    ASSERT_TRUE(table.Tab("place"));
+    app.AdvanceMs(300);
+    Check(app, "place");
+    ASSERT_TRUE(table.Tab("forecast"));
+    ASSERT_TRUE(table.Tap(2));
+    app.AdvanceMs(300);
+    ASSERT_EQ(app.TextOf("builder-line"), "1st Bijli  \u2192  now tap the runner to finish SECOND.");
+    Check(app, "forecast");
+    ASSERT_TRUE(table.Tab("eachway"));
+    app.AdvanceMs(300);
+    Check(app, "eachway");
+    ASSERT_TRUE(table.Tap(2, 3));
+    ASSERT_GT(table.Pin({1, 2, 3, 4, 5, 6, 7, 8}, "nose"), 0);
+
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("track", "is-running"); }, kRoundBound));
+    app.AdvanceMs(600);
+    CheckTurning(app, "running");
+
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("photo", "is-shown"); }, kRoundBound));
+    EXPECT_EQ(app.TextOf("photo-line"), "Rani Jaan from Bijli, by a nose.");
+    // The photo has faded in.
+    app.AdvanceMs(300);
+    CheckTurning(app, "finish");
+
+    ASSERT_TRUE(table.WaitForBanner());
+    // The win on Rani Jaan pays 380, the each-way's place on Bijli 238; its win half and the
+    // stakes make 300 out.
+    EXPECT_EQ(table.Banner(), "WON +\u20b9618.00");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.HasClass("photo", "is-shown"); }, kRoundBound));
+    app.AdvanceMs(1800);
+    EXPECT_EQ(app.Find("winners-rail")->ChildCount(), 2U);
+    EXPECT_EQ(app.TextOf("trend-tally"), "Rani Jaan 1 of 2");
+    // The celebration's last coins fall at random.
+    CheckTurning(app, "settled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HorseRacingCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::AppLevel
