@@ -6,6 +6,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
+#include "Games/HorseRacing/HandHorseFeed.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/HorseRacing/IHorseRacingFeed.h"
 #include "Games/support/RecordingFeedback.h"
@@ -29,54 +30,6 @@ namespace Casino::Games::HorseRacing::Testing {
 
 using Games::Testing::RecordingFeedback;
 using RoundCards::Testing::HandDemoView;
-
-// A horse feed the test drives: it raises the events the test asks for and keeps every call.
-class HandHorseFeed final : public IHorseRacingFeed
-{
-public:
-    struct Bet
-    {
-        HrSelection Selection;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
-
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
-    Platform::Event<const Models::RoundBetEvent&>& PublicBet() override { return Public; }
-
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const HrSelection& selection, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{selection, stake, roundId, std::move(onAck)});
-    }
-    void FetchBalance(BalanceHandler onBalance) override { BalanceReads.push_back(std::move(onBalance)); }
-    void FetchDemoSettlement(int64_t roundId, BetsHandler onBets) override
-    {
-        DemoReads.emplace_back(roundId, std::move(onBets));
-    }
-
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-    Platform::Event<const Models::RoundBetEvent&> Public;
-
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
-    std::vector<BalanceHandler> BalanceReads;
-    std::vector<std::pair<int64_t, BetsHandler>> DemoReads;
-};
 
 // Reveal 40 ms, fast 10 ms: the error line clears 120 ms after its newest message.
 inline constexpr const char* kHrTimingsCss = R"(
