@@ -55,7 +55,8 @@ public:
             Now()));
         Run(100);
         // A win on the favourite, then each way on Bijli: three bets, each answered.
-        if (!Tap("tab-win") || !Bet("runner-1", 1) || !Tap("tab-eachway") || !Bet("runner-2", 2)) return false;
+        if (!Tap("tab-win") || !Bet("runner-1", 1) || !Tap("tab-eachway") || !Bet("runner-2", 2))
+            return false;
         for (int64_t n = 1; n <= 3; ++n)
             Feed->Public.Raise(Models::RoundBetEvent::FromJson(JsonValue::Parse(
                 "{\"roundId\":" + id + ",\"displayName\":\"Meera\",\"stake\":\"250.0000\",\"betCount\":" +

@@ -40,7 +40,8 @@ struct SlipWorld
 
     SlipWorld()
     {
-        for (int64_t bet = 1; bet <= 3; ++bet) Slip.Accept(Slip.Add("Runner", "", D("1")), bet);
+        for (int64_t bet = 1; bet <= 3; ++bet)
+            Slip.Accept(Slip.Add("Runner", "", D("1")), bet);
     }
     static Element* Build(Element& root)
     {
@@ -80,18 +81,18 @@ TEST_P(RaceSettleRows, SumsEveryRowAndKeepsTheBestMultiplier)
 // A paid-back stake (4 for 4) is no win; a bet the slip never took still counts.
 INSTANTIATE_TEST_SUITE_P(
     Table, RaceSettleRows,
-    ::testing::Values(SumRow{"none", {}, "0", "0", "0", false},
-                      SumRow{"three",
-                             {Row(1, "2", "0", "0", false), Row(2, "3", "7.5", "2.5", true),
-                              Row(3, "1", "4", "4", true)},
-                             "6",
-                             "11.5",
-                             "4",
-                             true},
-                      SumRow{"paid_back", {Row(1, "4", "4", "1", true)}, "4", "4", "1", false},
-                      SumRow{"best_first", {Row(2, "1", "3", "3", true), Row(1, "5", "0", "0", false)}, "6",
-                             "3", "3", false},
-                      SumRow{"unknown_bet", {Row(9, "5", "0", "0", false)}, "5", "0", "0", false}),
+    ::testing::Values(
+        SumRow{"none", {}, "0", "0", "0", false},
+        SumRow{"three",
+               {Row(1, "2", "0", "0", false), Row(2, "3", "7.5", "2.5", true), Row(3, "1", "4", "4", true)},
+               "6",
+               "11.5",
+               "4",
+               true},
+        SumRow{"paid_back", {Row(1, "4", "4", "1", true)}, "4", "4", "1", false},
+        SumRow{
+            "best_first", {Row(2, "1", "3", "3", true), Row(1, "5", "0", "0", false)}, "6", "3", "3", false},
+        SumRow{"unknown_bet", {Row(9, "5", "0", "0", false)}, "5", "0", "0", false}),
     TestNames::From(&SumRow::Why));
 
 TEST(RaceSettleRowsSlip, SettlesEachKnownRowByItsOwnWonFlag)
@@ -116,12 +117,18 @@ public:
         Wins.push_back({multiplier, payout});
     }
     void NoteOutOfCredits() override {}
-    [[nodiscard]] std::string ActionLabel(std::string_view label) const override { return std::string(label); }
+    [[nodiscard]] std::string ActionLabel(std::string_view label) const override
+    {
+        return std::string(label);
+    }
     [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
     {
         return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
     }
-    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     std::vector<std::pair<Decimal, Decimal>> Wins;
 };
 
@@ -171,8 +178,10 @@ TEST_P(RaceShowResult, WinsCelebrateAndLossesShowTheStake)
 
     EXPECT_EQ(world.Word->Text(), row.Word);
     const bool won = std::string(row.Word) == "WON";
-    EXPECT_EQ(banner.LastKind(), won ? RoundCards::ResultBanner::Kind::Won : RoundCards::ResultBanner::Kind::Lost);
-    EXPECT_NE(world.Amount->Text().find(won ? row.Paid : row.Staked), std::string::npos) << world.Amount->Text();
+    EXPECT_EQ(banner.LastKind(),
+              won ? RoundCards::ResultBanner::Kind::Won : RoundCards::ResultBanner::Kind::Lost);
+    EXPECT_NE(world.Amount->Text().find(won ? row.Paid : row.Staked), std::string::npos)
+        << world.Amount->Text();
     std::size_t sounds = 0;
     std::size_t pulses = 0;
     for (const auto& cue : feel.Cues) {
