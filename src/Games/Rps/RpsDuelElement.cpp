@@ -44,7 +44,7 @@ RpsDuelElement::RpsDuelElement()
     const auto layer = [this](auto paint) {
         auto child = std::make_shared<Platform::Ui::Element>();
         Platform::Ui::PaintedElement::Wire(
-            *child, [this, paint, raw = child.get()](Platform::Ui::MeshGenerationContext& context) {
+            *child, [paint, raw = child.get()](Platform::Ui::MeshGenerationContext& context) {
                 const Platform::Ui::Rect at = raw->Layout();
                 const Vec2 origin{std::isfinite(at.X) ? at.X : 0.0f, std::isfinite(at.Y) ? at.Y : 0.0f};
                 paint(context.Painter(), origin);
