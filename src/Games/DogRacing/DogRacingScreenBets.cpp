@@ -1,5 +1,6 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
+#include "GameKit/Racing/Track/RaceElements.h"
 #include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DogRacing/DrBoard.h"
 #include "Games/DogRacing/DrTexts.h"
@@ -17,16 +18,9 @@ using Models::RoundPhase;
 using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+using Racing::NewLabel;
 
 namespace {
-
-std::shared_ptr<Label> NewLabel(std::string text, std::string_view cls)
-{
-    auto label = std::make_shared<Label>(std::move(text));
-    label->AddClass(cls);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return label;
-}
 
 void SetClassOn(Element* element, std::string_view cls, bool on)
 {

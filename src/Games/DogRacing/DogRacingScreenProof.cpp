@@ -1,4 +1,5 @@
 #include "GameKit/Fairness/FairnessPanel.h"
+#include "GameKit/Racing/Track/RaceElements.h"
 #include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DogRacing/DrTexts.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -11,20 +12,13 @@ namespace Casino::Games::DogRacing {
 
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+using Racing::NewLabel;
 
 namespace {
 
 bool IsEmpty(const std::optional<std::string>& text)
 {
     return !text || text->empty();
-}
-
-std::shared_ptr<Label> NewLabel(std::string text, std::string_view cls)
-{
-    auto label = std::make_shared<Label>(std::move(text));
-    label->AddClass(cls);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return label;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Feel/Feedback/GameFeedback.h"
+#include "GameKit/Racing/Track/RaceElements.h"
 #include "GameKit/Racing/Track/RaceGloss.h"
 #include "GameKit/Racing/Track/RacePack.h"
 #include "Games/DogRacing/DogRacingScreen.h"
@@ -20,28 +21,12 @@ namespace Casino::Games::DogRacing {
 using Client::Feel::HapticStrength;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+using Racing::NewBox;
+using Racing::NewLabel;
 
 namespace {
 
 constexpr std::string_view kPlaceClasses[] = {"is-won", "is-placed", "is-beaten"};
-
-std::shared_ptr<Label> NewLabel(std::string text, std::initializer_list<std::string_view> classes)
-{
-    auto label = std::make_shared<Label>(std::move(text));
-    for (std::string_view cls : classes)
-        label->AddClass(cls);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return label;
-}
-
-std::shared_ptr<Element> NewBox(std::initializer_list<std::string_view> classes)
-{
-    auto box = std::make_shared<Element>();
-    for (std::string_view cls : classes)
-        box->AddClass(cls);
-    box->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return box;
-}
 
 } // namespace
 

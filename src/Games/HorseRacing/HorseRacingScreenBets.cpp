@@ -1,6 +1,7 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
 #include "GameKit/Racing/Track/RaceCard.h"
+#include "GameKit/Racing/Track/RaceElements.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/HorseRacing/HrBoard.h"
 #include "Games/HorseRacing/HrTexts.h"
@@ -19,6 +20,7 @@ using Models::RoundPhase;
 using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+using Racing::NewLabel;
 
 namespace {
 
@@ -36,14 +38,6 @@ constexpr std::array<TabRow, 4> kTabs{{
     {"tab-forecast", HrMarket::Forecast, false, "FORECAST"},
     {"tab-eachway", HrMarket::Win, true, "EACH WAY"},
 }};
-
-std::shared_ptr<Label> NewLabel(std::string text, std::string_view cls)
-{
-    auto label = std::make_shared<Label>(std::move(text));
-    label->AddClass(cls);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return label;
-}
 
 std::string NameOrUnknown(int32_t runner)
 {

@@ -1,6 +1,7 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
+#include "GameKit/Racing/Track/RaceElements.h"
 #include "GameKit/Racing/Track/RacePack.h"
 #include "GameKit/Racing/Track/RaceSettlement.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
@@ -19,28 +20,12 @@ namespace Casino::Games::HorseRacing {
 using Models::Money;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+using Racing::NewBox;
+using Racing::NewLabel;
 
 namespace {
 
 constexpr std::string_view kLaneMarks[] = {"is-won", "is-placed", "is-beaten"};
-
-std::shared_ptr<Label> NewLabel(std::string text, std::initializer_list<std::string_view> classes)
-{
-    auto label = std::make_shared<Label>(std::move(text));
-    for (std::string_view cls : classes)
-        label->AddClass(cls);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return label;
-}
-
-std::shared_ptr<Element> NewBox(std::initializer_list<std::string_view> classes)
-{
-    auto box = std::make_shared<Element>();
-    for (std::string_view cls : classes)
-        box->AddClass(cls);
-    box->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    return box;
-}
 
 } // namespace
 
