@@ -1,5 +1,6 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
+#include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceElements.h"
 #include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DogRacing/DrBoard.h"
@@ -223,32 +224,15 @@ void DogRacingScreen::AdoptLimits(const std::optional<std::string>& min,
 void DogRacingScreen::PlaceStake()
 {
     if (!_flow || !_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
-        ShowError(std::string(DrTexts::kClosed));
-        return;
-    }
-    if (!SelectionIsComplete()) return;
-    if (!_feed) {
-        ShowError(std::string(DrTexts::kNotConnected));
-        return;
-    }
     const Money stake = Stake();
-    const Money min = MinStakeNow();
-    if (stake < min) {
-        ShowError(DrTexts::Smallest(Amount(min)));
-        return;
-    }
-    if (_serverMax.IsPositive() && stake > _serverMax) {
-        ShowError(DrTexts::AtMost(Amount(_serverMax)));
-        return;
-    }
-    // Only a known balance turns a bet away: with none yet the server decides.
-    const std::optional<Money>& balance = _flow->Balance();
-    if (balance && stake > *balance) {
-        ShowError(std::string(DrTexts::kNotEnough));
-        if (_context.Demo) _context.Demo->NoteOutOfCredits();
-        return;
-    }
+    const Racing::RaceBetVerdict verdict = Racing::CheckRaceBet(
+        {_phase, SelectionIsComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax, stake,
+         _flow->Balance()},
+        {DrTexts::kClosed, DrTexts::kNotConnected, DrTexts::kNotEnough, &DrTexts::Smallest, &DrTexts::AtMost,
+         [this](const Money& amount) { return Amount(amount); }});
+    if (!verdict.Error.empty()) ShowError(verdict.Error);
+    if (verdict.OutOfCredits && _context.Demo) _context.Demo->NoteOutOfCredits();
+    if (!verdict.Go) return;
     ClearError();
     Client::Feel::GameFeedback& feel = _context.Feel();
     feel.LightPulse();

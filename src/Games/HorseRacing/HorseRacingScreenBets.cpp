@@ -1,5 +1,6 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
+#include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceCard.h"
 #include "GameKit/Racing/Track/RaceElements.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
@@ -262,33 +263,18 @@ Money HorseRacingScreen::MinStakeNow() const
 void HorseRacingScreen::PlaceStake()
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
-        ShowError(std::string(HrTexts::kClosed));
-        return;
-    }
-    if (!SelectionComplete()) return;
-    if (!_feed) {
-        ShowError(std::string(HrTexts::kNotConnected));
-        return;
-    }
     const Money stake = Stake();
-    const Money min = MinStakeNow();
-    if (stake < min) {
-        ShowError(HrTexts::Smallest(Amount(min)));
-        return;
-    }
-    if (_serverMax.IsPositive() && stake > _serverMax) {
-        ShowError(HrTexts::AtMost(Amount(_serverMax)));
-        return;
-    }
-    // Only a known balance turns a bet away: with none yet the server decides.
-    const std::optional<Money>& balance = _flow->Balance();
-    const Money total = _eachWay ? stake + stake : stake;
-    if (balance && total > *balance) {
-        ShowError(std::string(_eachWay ? HrTexts::kEachWayNotEnough : HrTexts::kNotEnough));
-        if (_context.Demo) _context.Demo->NoteOutOfCredits();
-        return;
-    }
+    // An each-way bet is a win and a place bet at the stake each.
+    const Money covers = _eachWay ? stake + stake : stake;
+    const Racing::RaceBetVerdict verdict =
+        Racing::CheckRaceBet({_phase, SelectionComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax,
+                              covers, _flow ? _flow->Balance() : std::nullopt},
+                             {HrTexts::kClosed, HrTexts::kNotConnected,
+                              _eachWay ? HrTexts::kEachWayNotEnough : HrTexts::kNotEnough, &HrTexts::Smallest,
+                              &HrTexts::AtMost, [this](const Money& amount) { return Amount(amount); }});
+    if (!verdict.Error.empty()) ShowError(verdict.Error);
+    if (verdict.OutOfCredits && _context.Demo) _context.Demo->NoteOutOfCredits();
+    if (!verdict.Go) return;
     ClearError();
     Client::Feel::GameFeedback& feel = _context.Feel();
     feel.LightPulse();
