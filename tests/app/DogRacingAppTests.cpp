@@ -16,6 +16,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RaceFlows.h"
 #include "app/support/RoundTableSteps.h"
 #include "app/support/TableCapture.h"
 
@@ -49,29 +50,15 @@ AppFixtureOptions RaceOptions()
     return options;
 }
 
-struct SlipRow
-{
-    std::string Name;
-    std::string Amount;
-    bool Won = false;
-    bool Lost = false;
-    bool Staked = false;
-};
+using SlipRow = RaceSlipRow;
 
-class DogTrack : public SharedRoundSteps
+class DogTrack : public RaceSteps
 {
 public:
-    explicit DogTrack(AppFixture& app) : SharedRoundSteps(app, {kSlug, "dr-root", "BETTING"}) {}
-
-    // Pins the race now open to finish in that order, every gap at that margin; the race's id.
-    int64_t Pin(const std::vector<int>& order, const char* margin)
+    explicit DogTrack(AppFixture& app) : RaceSteps(app, {kSlug, "dr-root", "BETTING"}, {"dog-racing", "dr"})
     {
-        auto traps = Net::JsonValue::Array();
-        for (int trap : order)
-            traps.Add(Net::JsonValue::Num(trap));
-        auto deal = Net::JsonValue::Object().Set("order", traps).Set("margin", Net::JsonValue::Str(margin));
-        return ControlRound(_app.Control("dog-racing", Net::JsonValue::Object().Set("nextDeal", deal)));
     }
+
     // Taps the trap's row on the tab shown and waits until the trap's stake reads total.
     ::testing::AssertionResult Bet(int trap, const std::string& total)
     {
@@ -106,41 +93,6 @@ public:
         auto* stake = row != nullptr ? row->Q<Label>({}, "dr__runner-stake") : nullptr;
         return stake != nullptr ? stake->Text() : std::string();
     }
-    // The slip's rows, newest first.
-    [[nodiscard]] std::vector<SlipRow> Slip() const
-    {
-        std::vector<SlipRow> rows;
-        Element* slip = _app.Find("slip");
-        if (slip == nullptr) return rows;
-        for (Element* row : slip->Query<Element>({}, "dr__slip-row")) {
-            const auto* name = row->Q<Label>({}, "dr__slip-name");
-            const auto* amount = row->Q<Label>({}, "dr__slip-amount");
-            rows.push_back({name != nullptr ? name->Text() : "", amount != nullptr ? amount->Text() : "",
-                            row->HasClass("is-won"), row->HasClass("is-lost"), row->HasClass("is-staked")});
-        }
-        return rows;
-    }
-    bool WaitForBanner()
-    {
-        return _app.WaitFor([&] { return _app.HasClass("result", "is-shown"); }, kSharedRoundBound);
-    }
-    bool WaitForBalance(const std::string& figure)
-    {
-        return _app.WaitFor([&] { return _app.TextOf("balance-amount") == figure; }, kSharedRoundBound);
-    }
-    bool WaitForPhase(const std::string& word)
-    {
-        return _app.WaitFor([&] { return _app.TextOf("phase-label") == word; }, kSharedRoundBound);
-    }
-    // The player's wallet as the server keeps it.
-    std::string ServerBalance()
-    {
-        return _app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
-    }
 };
 
 class DogRacingFlow : public ::testing::Test
@@ -150,10 +102,7 @@ protected:
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
         app.Boot();
-        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-        app.SignInDirectly();
-        ASSERT_TRUE(track.Open());
-        ASSERT_TRUE(track.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
+        ASSERT_TRUE(track.Enter("1000.00"));
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 

@@ -14,6 +14,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RaceFlows.h"
 #include "app/support/RoundTableSteps.h"
 #include "app/support/TableCapture.h"
 
@@ -48,22 +49,16 @@ AppFixtureOptions RoundOptions()
     return options;
 }
 
-// One row of the slip as the player reads it.
-struct SlipRow
-{
-    std::string Name;
-    std::string Amount;
-    bool Staked = false;
-    bool Won = false;
-    bool Lost = false;
-};
+using SlipRow = RaceSlipRow;
 
 // What every flow does at the course: wait for a fresh race, pick a market, tap runners, pin the
 // finishing order, read the slip, the banner and the wallet.
-class HrTable : public SharedRoundSteps
+class HrTable : public RaceSteps
 {
 public:
-    explicit HrTable(AppFixture& app) : SharedRoundSteps(app, {kSlug, "hr-root", "BETTING"}) {}
+    explicit HrTable(AppFixture& app) : RaceSteps(app, {kSlug, "hr-root", "BETTING"}, {"horse-racing", "hr"})
+    {
+    }
 
     ::testing::AssertionResult Tab(const std::string& tab)
     {
@@ -84,61 +79,6 @@ public:
                    << StakedRows() << " staked rows; error line \"" << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
     }
-    // The next race's finishing order with every gap at the margin; the race now open.
-    int64_t Pin(const std::vector<int>& order, const char* margin)
-    {
-        auto runners = Net::JsonValue::Array();
-        for (const int runner : order)
-            runners.Add(Net::JsonValue::Num(runner));
-        auto deal = Net::JsonValue::Object().Set("order", runners).Set("margin", Net::JsonValue::Str(margin));
-        return ControlRound(_app.Control("horse-racing", Net::JsonValue::Object().Set("nextDeal", deal)));
-    }
-    [[nodiscard]] std::vector<SlipRow> Slip() const
-    {
-        std::vector<SlipRow> rows;
-        Platform::Ui::Element* slip = _app.Find("slip");
-        if (slip == nullptr) return rows;
-        for (std::size_t i = 0; i < slip->ChildCount(); ++i) {
-            Platform::Ui::Element* row = slip->ChildAt(i);
-            SlipRow read;
-            if (auto* name = row->Q<Platform::Ui::Label>({}, "hr__slip-name")) read.Name = name->Text();
-            if (auto* amount = row->Q<Platform::Ui::Label>({}, "hr__slip-amount"))
-                read.Amount = amount->Text();
-            read.Staked = row->HasClass("is-staked");
-            read.Won = row->HasClass("is-won");
-            read.Lost = row->HasClass("is-lost");
-            rows.push_back(read);
-        }
-        return rows;
-    }
-    [[nodiscard]] std::size_t StakedRows() const
-    {
-        std::size_t n = 0;
-        for (const SlipRow& row : Slip())
-            n += row.Staked ? 1 : 0;
-        return n;
-    }
-    bool WaitForBanner()
-    {
-        return _app.WaitFor([&] { return _app.HasClass("result", "is-shown"); }, kRoundBound);
-    }
-    [[nodiscard]] std::string Banner() const
-    {
-        return _app.TextOf("result-label") + " " + _app.TextOf("result-amount");
-    }
-    bool WaitForBalance(const std::string& figure)
-    {
-        return _app.WaitFor([&] { return _app.TextOf("balance-amount") == figure; }, kRoundBound);
-    }
-    // The player's wallet on the server, as wire text.
-    std::string ServerWallet()
-    {
-        return _app
-            .Control("players", Net::JsonValue::Object()
-                                    .Set("username", std::string(AppFixture::kPlayer))
-                                    .Set("password", std::string(AppFixture::kPassword)))["balance"]
-            .AsString("");
-    }
 };
 
 class HorseRacingFlow : public ::testing::Test
@@ -148,10 +88,7 @@ protected:
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
         app.Boot();
-        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-        app.SignInDirectly();
-        ASSERT_TRUE(table.Open());
-        ASSERT_TRUE(table.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
+        ASSERT_TRUE(table.Enter("1000.00"));
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
@@ -203,7 +140,7 @@ TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
     EXPECT_EQ(slip[0].Amount, "+\u20b9380.00  \u00b7  3.80\u00d7");
     EXPECT_TRUE(table.WaitForBalance("1280.00"))
         << "1000 less 100, plus 380: " << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "1280.0000");
+    EXPECT_EQ(table.ServerBalance(), "1280.0000");
 
     ASSERT_TRUE(table.FreshRound());
     EXPECT_FALSE(app.HasClass("result", "is-shown")) << "the opening clears the banner";
@@ -218,7 +155,7 @@ TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
     EXPECT_TRUE(slip[0].Lost);
     EXPECT_EQ(slip[0].Amount, "\u2212\u20b9100.00");
     EXPECT_TRUE(table.WaitForBalance("1180.00")) << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "1180.0000");
+    EXPECT_EQ(table.ServerBalance(), "1180.0000");
 }
 
 // Bijli's first-or-second chance 0.39050781 prices the place at floor(0.93 / P x 100) / 100 = 2.38;
@@ -238,7 +175,7 @@ TEST_F(HorseRacingFlow, APlaceBetPaysOnSecond)
     EXPECT_TRUE(slip[0].Won);
     EXPECT_EQ(slip[0].Amount, "+\u20b9238.00  \u00b7  2.38\u00d7");
     EXPECT_TRUE(table.WaitForBalance("1138.00")) << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "1138.0000");
+    EXPECT_EQ(table.ServerBalance(), "1138.0000");
 }
 
 // Rani Jaan then Bijli: 0.25 x 20 / 75 = 1/15, so floor(0.90 x 15 x 100) / 100 = 13.50. The first
@@ -263,7 +200,7 @@ TEST_F(HorseRacingFlow, AForecastBuiltFirstThenSecondPaysOnThatOrder)
     EXPECT_TRUE(table.Slip()[0].Won);
     EXPECT_TRUE(table.WaitForBalance("2250.00"))
         << "1000 less 100, plus 1350: " << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "2250.0000");
+    EXPECT_EQ(table.ServerBalance(), "2250.0000");
 }
 
 // Mirza (16 of 100) second: the win half loses, the place half pays floor(0.93 / 0.32193006 x 100)
@@ -290,7 +227,7 @@ TEST_F(HorseRacingFlow, AnEachWayBetSecondLosesItsWinAndPaysItsPlace)
     EXPECT_EQ(slip[1].Amount, "\u2212\u20b9100.00");
     EXPECT_TRUE(table.WaitForBalance("1088.00"))
         << "1000 less 200, plus 288: " << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "1088.0000");
+    EXPECT_EQ(table.ServerBalance(), "1088.0000");
 }
 
 // Bijli by a nose from Rani Jaan: the photo comes up with its line, and the win pays
@@ -308,7 +245,7 @@ TEST_F(HorseRacingFlow, APhotoFinishByANoseShowsThePhotoLine)
     ASSERT_TRUE(table.WaitForBanner());
     EXPECT_EQ(table.Banner(), "WON +\u20b9475.00");
     EXPECT_TRUE(table.WaitForBalance("1375.00")) << app.TextOf("balance-amount");
-    EXPECT_EQ(table.ServerWallet(), "1375.0000");
+    EXPECT_EQ(table.ServerBalance(), "1375.0000");
     EXPECT_TRUE(app.WaitFor([&] { return !app.HasClass("photo", "is-shown"); }, kRoundBound))
         << "the photo goes once looked at";
 }
@@ -334,7 +271,7 @@ TEST_F(HorseRacingFlow, ABetAnsweredAfterTheNextRaceOpenedMovesOnlyTheBalance)
     EXPECT_TRUE(table.Slip().empty()) << "the new race's slip knows nothing of it";
     EXPECT_TRUE(app.IsShown("slip-empty"));
     EXPECT_EQ(app.TextOf("betline-total"), "No bets on this race");
-    EXPECT_EQ(table.ServerWallet(), "900.0000") << "Bijli ran second: the win bet's stake is gone";
+    EXPECT_EQ(table.ServerBalance(), "900.0000") << "Bijli ran second: the win bet's stake is gone";
     ASSERT_TRUE(table.Tap(1, 1)) << "the new race takes bets as usual";
     EXPECT_EQ(app.TextOf("betline-total"), "On this race  \u20b9100.00");
 }
