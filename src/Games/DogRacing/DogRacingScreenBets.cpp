@@ -2,6 +2,7 @@
 #include "GameKit/Racing/Prices/RacePrices.h"
 #include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceElements.h"
+#include "GameKit/Racing/Track/RacePicks.h"
 #include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DogRacing/DrBoard.h"
 #include "Games/DogRacing/DrTexts.h"
@@ -173,19 +174,10 @@ void DogRacingScreen::RenderCard()
 void DogRacingScreen::OnRunnerPressed(int32_t trap)
 {
     if (_stopped) return;
-    if (_market == DrMarket::Forecast) {
-        if (trap == _pickFirst) {
-            _pickFirst = 0;
-            _pickSecond = 0;
-        } else if (_pickFirst > 0) {
-            _pickSecond = trap;
-        } else {
-            _pickFirst = trap;
-        }
-    } else {
-        _pickFirst = trap;
-        _pickSecond = 0;
-    }
+    const Racing::RacePicks picks =
+        Racing::TapPick({_pickFirst, _pickSecond}, trap, _market == DrMarket::Forecast);
+    _pickFirst = picks.First;
+    _pickSecond = picks.Second;
     Client::Feel::GameFeedback& feel = _context.Feel();
     feel.LightPulse();
     feel.Play(GameSound::Button, ControlVolume);
@@ -202,9 +194,7 @@ DrSelection DogRacingScreen::CurrentSelection() const
 
 bool DogRacingScreen::SelectionIsComplete() const
 {
-    if (_market == DrMarket::Forecast)
-        return _pickFirst >= 1 && _pickSecond >= 1 && _pickFirst != _pickSecond;
-    return _pickFirst >= 1;
+    return Racing::PicksComplete({_pickFirst, _pickSecond}, _market == DrMarket::Forecast);
 }
 
 Money DogRacingScreen::MinStakeNow() const

@@ -3,6 +3,7 @@
 #include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceCard.h"
 #include "GameKit/Racing/Track/RaceElements.h"
+#include "GameKit/Racing/Track/RacePicks.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/HorseRacing/HrBoard.h"
 #include "Games/HorseRacing/HrTexts.h"
@@ -222,19 +223,10 @@ void HorseRacingScreen::RenderBuilder()
 
 void HorseRacingScreen::OnRunnerPressed(int32_t runner)
 {
-    if (_market == HrMarket::Forecast) {
-        if (runner == _pickFirst) {
-            _pickFirst = 0;
-            _pickSecond = 0;
-        } else if (_pickFirst > 0) {
-            _pickSecond = runner;
-        } else {
-            _pickFirst = runner;
-        }
-    } else {
-        _pickFirst = runner;
-        _pickSecond = 0;
-    }
+    const Racing::RacePicks picks =
+        Racing::TapPick({_pickFirst, _pickSecond}, runner, _market == HrMarket::Forecast);
+    _pickFirst = picks.First;
+    _pickSecond = picks.Second;
     Client::Feel::GameFeedback& feel = _context.Feel();
     feel.LightPulse();
     feel.Play(GameSound::Button, ControlVolume);
@@ -251,8 +243,7 @@ void HorseRacingScreen::SwapForecast()
 
 bool HorseRacingScreen::SelectionComplete() const
 {
-    if (_market == HrMarket::Forecast) return _pickFirst > 0 && _pickSecond > 0 && _pickFirst != _pickSecond;
-    return _pickFirst > 0;
+    return Racing::PicksComplete({_pickFirst, _pickSecond}, _market == HrMarket::Forecast);
 }
 
 Money HorseRacingScreen::MinStakeNow() const
