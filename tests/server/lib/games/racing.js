@@ -50,7 +50,7 @@ export function forecastChance(weights, first, second) {
 }
 
 // floor(rate / chance) hundredths: the price of a bet returning at most `rate` percent.
-const priceOf = (rate, chance) => Number((BigInt(rate) * chance.den) / chance.num);
+export const priceOf = (rate, chance) => Number((BigInt(rate) * chance.den) / chance.num);
 
 /** Every price of a card in hundredths of the stake, stake included: `win[n]`, `place[n]` and
  *  `forecast` keyed "a_b", each floor(rate / chance x 100) / 100. */
