@@ -14,6 +14,7 @@ import { recompute } from '../public/fair/verify.js';
 import { outcomeRows } from '../public/fair/show.js';
 import { SLOTS_MACHINES, SLOTS_SLUGS, drawnStops, slotsOutcome } from '../public/fair/slots.js';
 import { HORSE_CARD } from '../public/fair/racing.js';
+import { CRICKET, FOOTBALL, KABADDI, sportTable } from '../lib/games/virtual.js';
 
 const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
@@ -450,6 +451,41 @@ describe('verifier page', () => {
     ]);
     const clear = outcomeRows('horse_racing', { order: [1, 2, 3, 4, 5, 6, 7, 8], names: HORSE_CARD.map((r) => r.name), margin: 'neck', margins: Array(7).fill('neck') });
     assert.deepEqual(clear[1], ['Won by', 'a neck'], 'a neck is no photo');
+  });
+
+  it('replays each virtual sport\'s match as the round table draws it, and words it', async () => {
+    for (const sport of [CRICKET, KABADDI, FOOTBALL]) {
+      for (const roundId of [1, 77, 4096]) {
+        const serverSeed = createHash('sha256').update(`virtual ${sport.slug} ${roundId}`).digest('hex');
+        const dealt = sportTable(sport).dealOf(roundId, serverSeed);
+        // The page reads only the floats its entry names: reading past them throws.
+        const done = await recompute(hmac, sport.slug, { serverSeed, roundId });
+        assert.equal(done.floats.length, GAMES[sport.slug].floats);
+        assert.deepEqual(done.outcome, dealt, `${sport.slug} round ${roundId}`);
+        assert.ok(outcomeRows(sport.slug, done.outcome).length > 0, `${sport.slug}: the page shows the outcome`);
+      }
+    }
+  });
+
+  it('words a virtual match: every ball, raid or goal, then what the markets settle on', () => {
+    const cricket = CRICKET.readScripted({ innings: [[1, 'caught', 4, 'run_out'], [6, 0, 1, 1, 2, 0]] });
+    assert.deepEqual(outcomeRows('virtual_cricket', cricket), [
+      ['Sher XI innings', '1, W (caught), 4, W (run out): 5 for 2'],
+      ['Baaz XI innings', '6, 0, 1, 1, 2, 0: 10 for 0'],
+      ['Result', 'Baaz XI win'], ['Match total', '15'], ['Sixes', '1'], ['First wicket', 'caught'],
+    ]);
+    const quiet = CRICKET.readScripted({ innings: [[1, 1, 1, 1, 1, 1], [0, 0, 2, 2, 1, 1]] });
+    assert.deepEqual(outcomeRows('virtual_cricket', quiet).slice(2), [['Result', 'a tie'], ['Match total', '12'], ['Sixes', '0'], ['First wicket', 'none fell']]);
+    const duel = KABADDI.readScripted({ raids: ['super_raid', 'super_tackle', 'super_raid', 'super_tackle'] });
+    assert.deepEqual(outcomeRows('virtual_kabaddi', duel), [
+      ['Raids, in order', 'Angaar: super raid, Toofan: super tackle, Angaar: super raid, Toofan: super tackle'],
+      ['Score', 'Angaar 10, Toofan 0'], ['Winner', 'Angaar'],
+    ]);
+    const match = FOOTBALL.readScripted({ timeline: [{ team: 'away', minute: 40 }, { team: 'home', minute: 12 }, { team: 'home', minute: 40 }] });
+    assert.deepEqual(outcomeRows('virtual_football', match), [
+      ['Score', 'Shaan FC 2, Jazba FC 1'], ['Goals, by minute', "12' Shaan FC, 40' Shaan FC, 40' Jazba FC"],
+    ]);
+    assert.deepEqual(outcomeRows('virtual_football', FOOTBALL.readScripted({ timeline: [] }))[1], ['Goals, by minute', 'none']);
   });
 
   it('reads a cut flight as the curve showed it when the longest flight ends first', () => {

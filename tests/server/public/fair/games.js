@@ -17,6 +17,7 @@ import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 import { DOG_FLOATS, HORSE_FLOATS, dogRace, horseRace } from './racing.js';
+import { CRICKET_FLOATS, FOOTBALL_FLOATS, KABADDI_FLOATS, cricketMatch, footballMatch, kabaddiDuel } from './virtual.js';
 import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 import { fishShot } from './fish.js';
 import { RUMMY_FLOATS, rummyDeal } from './rummy.js';
@@ -373,6 +374,9 @@ export const GAMES = {
   animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
   horse_racing: { kind: 'round', name: 'Horse Racing', floats: HORSE_FLOATS, outcome: horseRace },
   dog_racing: { kind: 'round', name: 'Dog Racing', floats: DOG_FLOATS, outcome: dogRace },
+  virtual_cricket: { kind: 'round', name: 'Virtual Cricket', floats: CRICKET_FLOATS, outcome: cricketMatch },
+  virtual_kabaddi: { kind: 'round', name: 'Virtual Kabaddi', floats: KABADDI_FLOATS, outcome: kabaddiDuel },
+  virtual_football: { kind: 'round', name: 'Virtual Football', floats: FOOTBALL_FLOATS, outcome: footballMatch },
   // A seated table: the round id is the table id; both rummy levels seat two.
   rummy: { kind: 'round', name: 'Rummy', floats: RUMMY_FLOATS, outcome: (f) => rummyDeal(f, 2) },
   // The players' moves decide the rest: given the result's seats, variant and moves the hand is

@@ -42,6 +42,34 @@ const raceRows = (o) => [
   ['Margins, place by place', o.margins.map((m, i) => `${ordinal(i + 1)} to ${ordinal(i + 2)}: ${marginWords(m)}`).join(', ')],
 ];
 
+/** A cricket innings ball by ball (a wicket as its method), then its runs and wickets. */
+const inningsText = (i) => `${i.balls.map((b) => (b.wicket ? `W (${b.method.replace('_', ' ')})` : String(b.runs))).join(', ')}: ${i.runs} for ${i.wickets}`;
+
+const CRICKET_RESULTS = { a: 0, b: 1 };
+
+/** A cricket match: each innings, the result, the match total, the sixes and the first wicket. */
+const cricketRows = (o) => [
+  ...o.innings.map((i) => [`${i.team} innings`, inningsText(i)]),
+  ['Result', o.result in CRICKET_RESULTS ? `${o.teams[CRICKET_RESULTS[o.result]]} win` : 'a tie'],
+  ['Match total', String(o.total)], ['Sixes', String(o.sixes)],
+  ['First wicket', o.firstWicketMethod === 'none' ? 'none fell' : o.firstWicketMethod.replace('_', ' ')],
+];
+
+/** A kabaddi duel: every raid by its side, then the score and the winner. */
+const kabaddiRows = (o) => {
+  const side = (s) => o.teams[s === 'a' ? 0 : 1];
+  return [
+    ['Raids, in order', o.raids.map((r) => `${side(r.by)}: ${r.event.replace('_', ' ')}`).join(', ')],
+    ['Score', `${o.teams[0]} ${o.score.a}, ${o.teams[1]} ${o.score.b}`], ['Winner', side(o.winner)],
+  ];
+};
+
+/** A football match: the score, then each goal by minute. */
+const footballRows = (o) => [
+  ['Score', `${o.teams[0]} ${o.home}, ${o.teams[1]} ${o.away}`],
+  ['Goals, by minute', o.timeline.map((g) => `${g.minute}' ${o.teams[g.team === 'home' ? 0 : 1]}`).join(', ') || 'none'],
+];
+
 /** A money wheel's bonus in its own terms: the sides, the slot, the shuffled targets, the flappers. */
 function bonusRows(bonus) {
   if (!bonus) return [];
@@ -135,6 +163,12 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'horse_racing':
     case 'dog_racing':
       return raceRows(o);
+    case 'virtual_cricket':
+      return cricketRows(o);
+    case 'virtual_kabaddi':
+      return kabaddiRows(o);
+    case 'virtual_football':
+      return footballRows(o);
     case 'keno':
       return [['Calling order', o.drawn.join(' ')], ['Drawn, ascending', [...o.drawn].sort((a, b) => a - b).join(' ')]];
     case 'dice':
