@@ -68,46 +68,55 @@ const CRICKET_BOARD = [
   pick('six_no', 'six', false, { type: 'six', pick: 'no' }, (f) => !f.six),
 ];
 
-/** Every way one innings can go under the delivery model, merged by what the bets read: its
- *  runs, whether it hit a six, whether a wicket fell; weights out of 100^6 (an innings cut
- *  short at its second wicket counts every way the unbowled balls could have gone). */
+/** Every way one innings can go under the delivery model, ball by ball, merged by what the bets
+ *  read: its runs, whether it hit a six, whether a wicket fell; weights out of 100^6 (an innings
+ *  over at its second wicket counts every way each unbowled ball could have gone). */
 function inningsModel() {
-  const total = DELIVERY_WEIGHTS.reduce((s, w) => s + w, 0);
-  const merged = new Map();
-  const walk = (ball, wickets, runs, six, weight) => {
-    if (ball === INNINGS_BALLS || wickets === INNINGS_WICKETS) {
-      const key = `${runs}|${six}|${wickets > 0}`;
-      const w = weight * BigInt(total) ** BigInt(INNINGS_BALLS - ball);
-      const seen = merged.get(key);
-      if (seen) seen.weight += w;
-      else merged.set(key, { runs, six, wicket: wickets > 0, weight: w });
-      return;
-    }
-    DELIVERY_OUTCOMES.forEach((code, i) => {
-      const w = weight * BigInt(DELIVERY_WEIGHTS[i]);
-      if (code === 'W') walk(ball + 1, wickets + 1, runs, six, w);
-      else walk(ball + 1, wickets, runs + Number(code), six || code === '6', w);
-    });
+  const total = BigInt(DELIVERY_WEIGHTS.reduce((s, w) => s + w, 0));
+  const add = (into, state, weight) => {
+    const key = `${state.wickets}|${state.runs}|${state.six}`;
+    const seen = into.get(key);
+    if (seen) seen.weight += weight;
+    else into.set(key, { ...state, weight });
   };
-  walk(0, 0, 0, false, 1n);
-  return { rows: [...merged.values()], total: BigInt(total) ** BigInt(INNINGS_BALLS) };
+  let states = new Map([['0|0|false', { wickets: 0, runs: 0, six: false, weight: 1n }]]);
+  for (let ball = 0; ball < INNINGS_BALLS; ball++) {
+    const next = new Map();
+    for (const s of states.values()) {
+      if (s.wickets === INNINGS_WICKETS) {
+        add(next, s, s.weight * total);
+        continue;
+      }
+      DELIVERY_OUTCOMES.forEach((code, i) => {
+        const w = s.weight * BigInt(DELIVERY_WEIGHTS[i]);
+        if (code === 'W') add(next, { ...s, wickets: s.wickets + 1 }, w);
+        else add(next, { wickets: s.wickets, runs: s.runs + Number(code), six: s.six || code === '6' }, w);
+      });
+    }
+    states = next;
+  }
+  const rows = [...states.values()].map((s) => ({ runs: s.runs, six: s.six, wicket: s.wickets > 0, weight: s.weight }));
+  return { rows, total: total ** BigInt(INNINGS_BALLS) };
 }
 
 /** The model's matches as weighted facts: two independent innings, and when any wicket fell
  *  the first one's method by its weight. */
 function cricketModel() {
   const innings = inningsModel();
-  const methodTotal = BigInt(METHOD_WEIGHTS.reduce((s, w) => s + w, 0));
-  const dist = [];
+  const pairs = new Map();
   for (const a of innings.rows) {
     for (const b of innings.rows) {
-      const weight = a.weight * b.weight;
-      const runs = [a.runs, b.runs];
-      const six = a.six || b.six;
-      if (!a.wicket && !b.wicket) dist.push({ facts: { runs, six, method: 'none' }, weight: weight * methodTotal });
-      else METHOD_KEYS.forEach((method, i) => dist.push({ facts: { runs, six, method }, weight: weight * BigInt(METHOD_WEIGHTS[i]) }));
+      const row = { runs: [a.runs, b.runs], six: a.six || b.six, wicket: a.wicket || b.wicket, weight: a.weight * b.weight };
+      const key = `${a.runs}|${b.runs}|${row.six}|${row.wicket}`;
+      const seen = pairs.get(key);
+      if (seen) seen.weight += row.weight;
+      else pairs.set(key, row);
     }
   }
+  const methodTotal = BigInt(METHOD_WEIGHTS.reduce((s, w) => s + w, 0));
+  const dist = [...pairs.values()].flatMap(({ runs, six, wicket, weight }) => (wicket
+    ? METHOD_KEYS.map((method, i) => ({ facts: { runs, six, method }, weight: weight * BigInt(METHOD_WEIGHTS[i]) }))
+    : [{ facts: { runs, six, method: 'none' }, weight: weight * methodTotal }]));
   return { dist, total: innings.total * innings.total * methodTotal };
 }
 
