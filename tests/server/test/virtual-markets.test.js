@@ -69,7 +69,15 @@ describe('the cricket draw', () => {
     assert.deepEqual([o.firstWicketMethod, o.result, o.innings[0].runs, o.innings[1].runs, read.size], ['none', 'tie', 12, 12, 12]);
   });
 
-  it('reads at most the floats its verifier entry names', () => assert.equal(CRICKET_FLOATS, 16));
+  it('reads float 15 for the fourth wicket\'s method, the last float its verifier entry names', () => {
+    const { floatOf, read } = floats({
+      0: ball('W'), 1: ball('W'), 6: ball('W'), 7: ball('W'),
+      12: method('caught'), 13: method('bowled'), 14: method('lbw'), 15: method('stumped'),
+    });
+    const o = cricketMatch(floatOf);
+    assert.deepEqual(o.innings.map((i) => i.balls.map((b) => b.method)), [['caught', 'bowled'], ['lbw', 'stumped']]);
+    assert.equal(Math.max(...read), CRICKET_FLOATS - 1);
+  });
 });
 
 describe('the kabaddi draw', () => {
@@ -89,12 +97,12 @@ describe('the kabaddi draw', () => {
   });
 
   it('runs to the nineteenth raid at the longest, at 9-9 after eighteen', () => {
-    const touches = duelOf(Array(19).fill('touch')).outcome;
+    const { outcome: touches, read } = duelOf(Array(19).fill('touch'));
     assert.deepEqual([touches.raids.length, touches.score, touches.winner], [19, { a: 10, b: 9 }, 'a']);
+    assert.equal(read.size, KABADDI_FLOATS, 'the longest duel reads every float its verifier entry names');
     // Every raid tackled: the defence scores, so A's nineteenth raid gives B the tenth point.
     const tackles = duelOf(Array(19).fill('tackle')).outcome;
     assert.deepEqual([tackles.raids.length, tackles.score, tackles.winner], [19, { a: 9, b: 10 }, 'b']);
-    assert.equal(KABADDI_FLOATS, 19);
   });
 });
 
