@@ -5,6 +5,7 @@
 #include "Games/VirtualCricket/VcGroundElement.h"
 
 #include "ShellKit/RasterScreen.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ constexpr std::string_view kNight = R"(
 .vc__ground-ink--sight { color: #e9eef6; }
 .vc__ground-ink--steel { color: #8f9bb2; }
 .vc__ground-ink--flood { color: rgba(255, 244, 210, 0.45); }
+.phone { width: 358px; height: 221.5px; border-bottom-width: 1.5px; }
+.tablet { width: 680px; height: 402.5px; border-bottom-width: 2.5px; }
 .vc__ground-ball { width: 9px; height: 9px; border-radius: 4.5px; background-color: #e0302a;
   translate: -4.5px -4.5px; }
 )";
@@ -57,11 +60,12 @@ const Color kStand = Hex(0x0c, 0x14, 0x24);
 class VcGroundRaster : public ::testing::Test
 {
 protected:
-    VcGroundRaster()
+    explicit VcGroundRaster(std::string_view size = "")
     {
         screen.UseSheet(kNight);
         ground = std::make_shared<G>();
         ground->AddClass("ground");
+        if (!size.empty()) ground->AddClass(size);
         screen.Root().Add(ground);
         screen.Frame();
     }
@@ -75,11 +79,23 @@ protected:
         EXPECT_TRUE(screen.Surface().WritePng(path.string())) << path;
     }
 
-    Shell::KitTest::RasterScreen screen{440, 342};
+    Shell::KitTest::RasterScreen screen{720, 445};
     std::shared_ptr<G> ground;
 };
 
-TEST_F(VcGroundRaster, TheEmptyGroundShowsItsStripAndStand)
+struct SizeRow
+{
+    const char* Why;
+    const char* Class; // none: 400 x 300
+};
+
+class VcGroundRasterSize : public VcGroundRaster, public ::testing::WithParamInterface<SizeRow>
+{
+protected:
+    VcGroundRasterSize() : VcGroundRaster(GetParam().Class) {}
+};
+
+TEST_P(VcGroundRasterSize, TheEmptyGroundShowsItsStripGrassAndStand)
 {
     screen.Frame();
     // Every beam meets over the middle, so the strip there is the pitch lit, never the grass.
@@ -89,8 +105,13 @@ TEST_F(VcGroundRaster, TheEmptyGroundShowsItsStripAndStand)
         << "the stand in a corner";
     const Color outfield = screen.At(*ground, 0.5f, 0.5f + 0.35f);
     EXPECT_LT(Distance(outfield, kGrass), Distance(outfield, kPitch)) << "grass inside the rope";
-    Keep("vc-ground-empty.png");
+    Keep(std::string("vc-ground-") + GetParam().Why + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, VcGroundRasterSize,
+                         ::testing::Values(SizeRow{"four_by_three", ""}, SizeRow{"phone_stage", "phone"},
+                                           SizeRow{"tablet_stage", "tablet"}),
+                         TestNames::From(&SizeRow::Why));
 
 TEST_F(VcGroundRaster, AWicketLightsTheBattingEndsStumps)
 {
