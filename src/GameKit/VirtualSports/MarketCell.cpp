@@ -1,6 +1,7 @@
 #include "GameKit/VirtualSports/MarketCell.h"
 
 #include "Feel/Money/AmountTexts.h"
+#include "GameKit/VirtualSports/SportText.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 
@@ -50,6 +51,17 @@ void MarketCell::SetPrice(std::string_view text, std::optional<std::string> wire
 void MarketCell::SetChance(std::string_view text)
 {
     if (_chance != nullptr && !text.empty()) _chance->SetText(std::string(text));
+}
+
+void MarketCell::ShowPrice(const SportPrices::PriceMap& prices)
+{
+    const auto found = prices.find(_key);
+    if (found == prices.end()) {
+        SetPrice({});
+        return;
+    }
+    SetPrice(SportText::PriceText(found->second.Multiplier), found->second.Multiplier);
+    SetChance(SportText::WinChanceText(found->second.WinChance));
 }
 
 void MarketCell::SetEnabled(bool enabled)

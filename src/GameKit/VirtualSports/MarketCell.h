@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/VirtualSports/SportPrices.h"
 #include "Platform/Core/Decimal.h"
 
 #include <functional>
@@ -60,6 +61,10 @@ public:
     void SetPrice(std::string_view text, std::optional<std::string> wire);
     // An empty text leaves the chance shown (a published chance outlives a list without one).
     void SetChance(std::string_view text);
+    // The published price of this cell's key, as every sport shows it: the multiplier with two
+    // decimals and "×" (kept as the wire), the win chance as a percentage when one was published.
+    // Without a price for the key the odds are emptied; the chance label keeps what it showed.
+    void ShowPrice(const SportPrices::PriceMap& prices);
     void SetEnabled(bool enabled);
 
     // A new round: drops the bet classes and the sport's extra ones, blanks the stake label. The

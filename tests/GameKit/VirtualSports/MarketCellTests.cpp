@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,64 @@ TEST(MarketCell, KeepsThePriceWireOnlyFromTheTwoArgumentForm)
     world.Cell.SetPrice("");
     EXPECT_FALSE(world.Cell.PriceWire().has_value()) << "a cell without a price pays nothing";
 }
+
+struct PublishedRow
+{
+    const char* Why;
+    // The lists published one after another.
+    std::vector<SportPrices::PriceMap> Lists;
+    const char* Odds;
+    const char* Chance;
+    std::optional<std::string> Wire;
+};
+
+class MarketCellPublished : public ::testing::TestWithParam<PublishedRow>
+{
+};
+
+TEST_P(MarketCellPublished, ShowThePriceOfTheCellsKey)
+{
+    const PublishedRow& row = GetParam();
+    CellWorld world;
+    for (const SportPrices::PriceMap& list : row.Lists)
+        world.Cell.ShowPrice(list);
+    EXPECT_EQ(world.Odds->Text(), row.Odds);
+    EXPECT_EQ(world.Odds->HasClass(MarketCell::kEmptyClass), std::string_view(row.Odds).empty());
+    EXPECT_EQ(world.Chance->Text(), row.Chance);
+    EXPECT_EQ(world.Cell.PriceWire(), row.Wire);
+}
+
+// The layout's own chance is 47.20%; the cell's key is "result_a".
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarketCellPublished,
+    ::testing::Values(
+        PublishedRow{"a price and a chance", {{{"result_a", {"1.9", "0.5"}}}}, "1.90\u00d7", "50.00%", "1.9"},
+        PublishedRow{"a price without a chance keeps the board's",
+                     {{{"result_a", {"2.5", std::nullopt}}}},
+                     "2.50\u00d7",
+                     "47.20%",
+                     "2.5"},
+        PublishedRow{"an unreadable chance keeps the board's",
+                     {{{"result_a", {"2.50", "often"}}}},
+                     "2.50\u00d7",
+                     "47.20%",
+                     "2.50"},
+        PublishedRow{"another key's price is none of this cell's",
+                     {{{"result_b", {"1.9", "0.5"}}}},
+                     "",
+                     "47.20%",
+                     std::nullopt},
+        PublishedRow{"a later list without a chance keeps the published one",
+                     {{{"result_a", {"1.9", "0.4125"}}}, {{"result_a", {"2", std::nullopt}}}},
+                     "2.00\u00d7",
+                     "41.25%",
+                     "2"},
+        PublishedRow{"a later list without the price empties the odds only",
+                     {{{"result_a", {"1.9", "0.4125"}}}, {}},
+                     "",
+                     "41.25%",
+                     std::nullopt}),
+    TestNames::From(&PublishedRow::Why));
 
 TEST(MarketCell, AnEmptyChanceKeepsThePublishedOne)
 {
