@@ -216,6 +216,19 @@ TEST(MarketTabs, WithoutAScrollerTheBoardIsNeverExpanded)
     EXPECT_EQ(world.Shown(), std::vector<int>{2});
 }
 
+TEST(MarketTabs, ATapAfterTheTabsHaveGoneReachesNobody)
+{
+    BoardWorld world;
+    {
+        MarketTabs tabs(world.Rules());
+        world.BindAll(tabs);
+        tabs.ShowGroup(0);
+    }
+    world.Tap(1);
+    EXPECT_EQ(world.Shown(), std::vector<int>{0}) << "the screen that held the tabs has gone";
+    EXPECT_FALSE(world.Scroller->HasClass(MarketTabs::kExpandedClass));
+}
+
 struct RowsRow
 {
     const char* Why;
