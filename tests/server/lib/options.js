@@ -19,6 +19,7 @@ const OPTION_TABLE = {
   wheelLandMs: { type: 'int', default: 3000, help: 'Spin Wheel, Car Roulette and Animal Roulette stay drawn at least this long while the wheel lands (0 under --phase-ms)' },
   kenoCallMs: { type: 'int', default: 4000, help: 'keno stays drawn at least this long while the client calls its twenty balls (0 under --phase-ms)' },
   raceFinishMs: { type: 'int', default: 6000, help: 'horse and greyhound racing stay drawn this long while the client runs the field home (0 under --phase-ms)' },
+  matchReplayMs: { type: 'int', default: 12000, help: 'the virtual sports rest this long after a settlement while the client replays the match, before the next one opens (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
   baccaratBeatMs: { type: 'int', default: 800, help: 'baccarat stays drawn four of these for the first four cards, plus one and --baccarat-squeeze-ms per third card (0 under --phase-ms)' },
   baccaratSqueezeMs: { type: 'int', default: 450, help: 'baccarat\'s drawn phase per squeezed third card, besides its beat (0 under --phase-ms)' },
@@ -29,7 +30,8 @@ const OPTION_TABLE = {
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },
   roundSlugs: { type: 'list', default: ['crash', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
     'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'sic_bo', 'seven_up_down', 'lottery',
-    'crypto_prediction', 'spin_wheel', 'car_roulette', 'keno', 'animal_roulette', 'horse_racing', 'dog_racing'],
+    'crypto_prediction', 'spin_wheel', 'car_roulette', 'keno', 'animal_roulette', 'horse_racing', 'dog_racing',
+    'virtual_cricket', 'virtual_kabaddi', 'virtual_football'],
     help: 'shared-round games that run timed rounds' },
   testGames: { type: 'bool', default: false, help: 'list and play the test-only games (roulette, dice, old_slots), which no lobby shows' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
@@ -127,7 +129,7 @@ export function parseOptions(argv = [], env = {}) {
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
     // Quick rounds deal at once unless a pace is asked for.
-    for (const pace of ['dealCutMs', 'dealCardMs', 'kenoCallMs', 'raceFinishMs', 'wheelLandMs', 'baccaratBeatMs', 'baccaratSqueezeMs']) if (!explicit.has(pace)) out[pace] = 0;
+    for (const pace of ['dealCutMs', 'dealCardMs', 'kenoCallMs', 'raceFinishMs', 'matchReplayMs', 'wheelLandMs', 'baccaratBeatMs', 'baccaratSqueezeMs']) if (!explicit.has(pace)) out[pace] = 0;
   }
   return out;
 }

@@ -2,17 +2,21 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { parseOptions } from '../lib/options.js';
 import { FOUR_DECIMALS, ISO_TIME, api, connect, connected, login, nextEvent, startServer } from './helpers.js';
 
 // The client's own list of game screens, so the catalogue is checked against what it can open.
 const REGISTRY = fileURLToPath(new URL('../../../src/App/GameScreenRegistry.cpp', import.meta.url));
 const CLIENT_SLUGS = [...readFileSync(REGISTRY, 'utf8').matchAll(/\{"([a-z0-9_]+)", "[A-Za-z0-9]+\/[A-Za-z0-9]+"\}/g)].map((m) => m[1]);
 const BOT_MS = 150;
+// Every listed round game runs by default: this lobby leaves one out, to show a game closed.
+const NOT_RUN = 'virtual_cricket';
+const RUN = parseOptions([]).roundSlugs.filter((slug) => slug !== NOT_RUN);
 
 let server;
 const sockets = [];
 before(async () => {
-  server = await startServer(['--feed-bot-ms', String(BOT_MS)]);
+  server = await startServer(['--feed-bot-ms', String(BOT_MS), '--round-slugs', RUN.join(',')]);
 });
 after(async () => {
   for (const s of sockets) s.close();
@@ -48,8 +52,9 @@ describe('lobby catalogue', () => {
     }
     assert.ok(bySlug.get('rummy').levels.length > 0);
     assert.equal(bySlug.get('crash').enabled, true);
-    assert.equal(bySlug.get('virtual_cricket').enabled, false, 'not in --round-slugs');
-    assert.equal(bySlug.get('virtual_cricket').demoable, false);
+    assert.equal(bySlug.get(NOT_RUN).enabled, false, 'not in --round-slugs');
+    assert.equal(bySlug.get(NOT_RUN).demoable, false);
+    assert.equal(bySlug.get('virtual_kabaddi').enabled, true, 'run by default');
     assert.equal(bySlug.get('plinko').enabled, true);
     assert.equal(bySlug.get('plinko').demoable, true);
     assert.equal(bySlug.get('rummy').demoable, true, 'rummy has practice tables');
@@ -78,7 +83,8 @@ describe('lobby catalogue', () => {
     const demo = new Map(body.games.map((g) => [g.slug, g.demo]));
     assert.equal(demo.get('plinko'), true);
     assert.equal(demo.get('slots_gems'), true);
-    assert.equal(demo.get('virtual_cricket'), false);
+    assert.equal(demo.get(NOT_RUN), false);
+    assert.equal(demo.get('virtual_football'), true);
   });
 });
 

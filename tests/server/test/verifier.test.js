@@ -21,7 +21,7 @@ const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
   'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'seven_up_down', 'lottery', 'spin_wheel',
-  'car_roulette', 'keno', 'animal_roulette', 'horse_racing', 'dog_racing'];
+  'car_roulette', 'keno', 'animal_roulette', 'horse_racing', 'dog_racing', 'virtual_cricket', 'virtual_kabaddi', 'virtual_football'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -364,6 +364,9 @@ describe('verifier page', () => {
       animal_roulette: 'hunters',
       horse_racing: { type: 'win', runner: 1 },
       dog_racing: { type: 'forecast', first: 1, second: 2 },
+      virtual_cricket: { type: 'total', side: 'over', line: 18.5 },
+      virtual_kabaddi: { type: 'raids', side: 'under', line: 11.5 },
+      virtual_football: { type: 'score', home: 1, away: 1 },
     };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);

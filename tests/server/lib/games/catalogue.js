@@ -29,6 +29,9 @@ import { prices as carRoulettePrices } from './carroulette.js';
 import { prices as kenoPrices } from './keno.js';
 import { prices as horseRacingPrices } from './horseracing.js';
 import { prices as dogRacingPrices } from './dogracing.js';
+import { prices as cricketPrices } from './cricket.js';
+import { prices as kabaddiPrices } from './kabaddi.js';
+import { prices as footballPrices } from './football.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -95,6 +98,11 @@ const GAMES = [
   // The race cards' own floor is 10, so the round announces what their stake rails start from.
   { slug: 'horse_racing', kind: 'round', displayName: 'Horse Racing', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dog_racing', kind: 'round', displayName: 'Dog Racing', minStake: '10.0000', maxStake: '5000.0000' },
+  // The sports' stake rails start from 10 too; a football bet may also meet the cap on one
+  // player's return on a match (lib/games/virtual.js), the same for all three.
+  { slug: 'virtual_cricket', kind: 'round', displayName: 'Virtual Cricket', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'virtual_kabaddi', kind: 'round', displayName: 'Virtual Kabaddi', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'virtual_football', kind: 'round', displayName: 'Virtual Football', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -214,6 +222,10 @@ export class Catalogue {
       animal_roulette: animalRoulettePrices(),
       horse_racing: horseRacingPrices(),
       dog_racing: dogRacingPrices(),
+      // Only the sports publish each selection's win chance, which their boards print.
+      virtual_cricket: cricketPrices(),
+      virtual_kabaddi: kabaddiPrices(),
+      virtual_football: footballPrices(),
     }[game.slug] ?? ONE_SHOTS.get(game.slug)?.prices() ?? LADDERS.get(game.slug)?.prices() ?? (SLOTS_SLUGS.includes(game.slug) ? slotsPrices(game.slug) : undefined);
     return { published: Boolean(selections), selections: selections ?? [] };
   }

@@ -29,19 +29,23 @@ import * as keno from './keno.js';
 import * as animalRoulette from './animalroulette.js';
 import * as horseRacing from './horseracing.js';
 import * as dogRacing from './dogracing.js';
+import * as virtualCricket from './cricket.js';
+import * as virtualKabaddi from './kabaddi.js';
+import * as virtualFootball from './football.js';
 
 const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
 // cap a round. Optional hooks: `readStake` (the table's own limit refusal), `checkStake` (a
 // ceiling on one bet or one spot), `strikesOf` (strikes announced at the lock), `drawOf` (the
-// draw given those), `dealingMs` (a deal shown card by card). The game shows add `landingOf`
+// draw given those), `dealingMs` (a deal shown card by card), `restMs` (a settled phase that
+// lasts while the screens replay the outcome, at least --settled-ms). The game shows add `landingOf`
 // (the outcome fixed at the lock), `bonusOf` and `bonusView` (the bonus announced then, and as a
 // late subscriber reads it), `act` (a bet's round action: a bonus pick), `betView` (what a bet
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
   crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction, spinWheel,
-  carRoulette, keno, animalRoulette, horseRacing, dogRacing].map((g) => [g.SLUG, g]));
+  carRoulette, keno, animalRoulette, horseRacing, dogRacing, virtualCricket, virtualKabaddi, virtualFootball].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -426,6 +430,9 @@ export class RoundGame {
       r.endsAt = Math.max(r.endsAt, Date.now() + dealing);
       r.nextRoundAt = r.endsAt + this.options.settledMs;
     }
+    // A table whose screens replay the outcome after the settlement rests until the replay ends.
+    const rest = this.table?.restMs?.(r.outcome, this.options) ?? 0;
+    if (rest > this.options.settledMs) r.nextRoundAt = r.endsAt + rest;
     this.schedule(() => this.settle(), r.endsAt);
   }
 

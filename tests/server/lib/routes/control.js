@@ -24,6 +24,9 @@ import { readScriptedDeal as readSpinWheelDeal } from '../games/spinwheel.js';
 import { readScriptedDeal as readAnimalDeal } from '../games/animalroulette.js';
 import { readScriptedDeal as readHorseRace } from '../games/horseracing.js';
 import { readScriptedDeal as readDogRace } from '../games/dogracing.js';
+import { readScriptedDeal as readCricketMatch } from '../games/cricket.js';
+import { readScriptedDeal as readKabaddiDuel } from '../games/kabaddi.js';
+import { readScriptedDeal as readFootballMatch } from '../games/football.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -293,6 +296,13 @@ export function registerControl(router, app) {
     'A finishing order {order: [1..8 once each], margin}, or null.');
   scriptedDeal('/__control/dog-racing', 'dog_racing', 'Dog Racing', readDogRace,
     'A finishing order {order: [1..6 once each], margin}, or null.');
+  // The virtual sports' next match, as the screens replay it.
+  scriptedDeal('/__control/virtual-cricket', 'virtual_cricket', 'Virtual Cricket', readCricketMatch,
+    'Two innings {innings: [[balls], [balls]]}, each ball 0, 1, 2, 3, 4, 6 or a wicket\'s method (caught, bowled, lbw, run_out, stumped), six balls or fewer ending on the second wicket; or null.');
+  scriptedDeal('/__control/virtual-kabaddi', 'virtual_kabaddi', 'Virtual Kabaddi', readKabaddiDuel,
+    'A duel {raids: [touch, tackle, bonus, super_tackle or super_raid, ...]} that ends on its last raid, a side reaching 10; or null.');
+  scriptedDeal('/__control/virtual-football', 'virtual_football', 'Virtual Football', readFootballMatch,
+    'A match {timeline: [{team: home or away, minute: 1..90}]}, six goals a side at most; or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
