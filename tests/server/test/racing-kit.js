@@ -1,25 +1,22 @@
 // Whole races of one race table over "/rt", shared by the race tables' tests: the card in
 // the catalogue and its prices, bets taken only while a race is open, a scripted order settling
 // every market at the hand-worked prices, the seed committed on the open and revealed on the
-// settlement, a held bet answer, demo bets in the demo history, the bots and the drawn hold.
+// settlement, the drawn hold, and what every table checks alike (test/table-kit.js): a held bet
+// answer, demo bets in the demo history and the bots.
 
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { after, before, describe, it } from 'node:test';
 
 import { linksToCommitment } from '../lib/games/fairness.js';
-import { formatMoney } from '../lib/money.js';
 import { Rng } from '../lib/rng.js';
-import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
+import { api, newPlayer, nextEvent, startServer } from './helpers.js';
+import { ROUND_BOUND_MS, STAKE, freshOpen as openOf, hundredthsMoney, subscribed as subscribedTo, tableChecks } from './table-kit.js';
 
-const ROUND_BOUND_MS = 8000;
 const RACE_FINISH_MS = 400;
 const DRAWN_MS = 100;
 const START = 10000;
-const STAKE = 20;
 const sha256 = (text) => createHash('sha256').update(text).digest('hex');
-// Money as the server writes it, from a whole number of hundredths.
-const hundredthsMoney = (h) => formatMoney(BigInt(h) * 100n);
 
 /** The bots' bets on a card: every one on it, mostly wins, then places, a few forecasts, and
  *  the favourite backed more than the middle of the card and the middle more than the outsider. */
@@ -56,13 +53,8 @@ export function raceRounds({ slug, mod, control, shape, scripted, demo }) {
     });
     after(() => server.stop());
 
-    const subscribed = async (token) => {
-      const s = connect(server.base, '/rt', token);
-      await connected(s);
-      assert.equal((await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug })).ok, true);
-      return s;
-    };
-    const freshOpen = (s) => nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === slug);
+    const subscribed = (token) => subscribedTo(server.base, slug, token);
+    const freshOpen = (s) => openOf(s, slug);
     const bet = (token, body) => api(server.base, 'POST', `/games/${slug}/bet`, { token, body });
     const pin = (nextDeal) => api(server.base, 'POST', control, { body: { nextDeal } });
 
@@ -181,64 +173,12 @@ export function raceRounds({ slug, mod, control, shape, scripted, demo }) {
       s.close();
     });
 
-    it('answers a held bet only after the next race opened, the bet booked and settled on its own race', async () => {
-      const p = await newPlayer(server.base, `${slug}_held`);
-      const s = await subscribed(p.accessToken);
-      const open = await freshOpen(s);
-      const set = await api(server.base, 'POST', '/__control/round-table', { body: { slug, holdBetAck: true } });
-      assert.equal(set.body.holdBetAck, true);
-      const settled = nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId && Array.isArray(e.bets));
-      const answer = await bet(p.accessToken, { stake: '20.0000', selection: { type: 'win', runner: 1 }, roundId: open.roundId });
-      const now = (await api(server.base, 'GET', '/__control/status')).body.rounds[slug];
-      assert.ok(now.roundId > open.roundId, 'the answer came after the next race opened');
-      assert.deepEqual([answer.status, answer.body.roundId], [200, open.roundId]);
-      assert.deepEqual((await settled).bets.map((b) => b.betId), [answer.body.betId]);
-      s.close();
-    });
-
-    it('settles practice bets into the demo history with their round ids', async () => {
-      const session = await api(server.base, 'POST', '/demo/session', { body: {} });
-      assert.equal(session.status, 201);
-      const headers = { 'x-demo-session': session.body.sessionId };
-      const s = await subscribed();
-      const open = await freshOpen(s);
-      await pin({ order: demo.order, margin: demo.margin });
-      const ids = [];
-      for (const b of demo.bets) {
-        const r = await api(server.base, 'POST', `/demo/games/${slug}/bet`, { headers, body: { stake: `${STAKE}.0000`, selection: b.selection } });
-        assert.deepEqual([r.status, r.body.roundId], [200, open.roundId], JSON.stringify(r.body));
-        ids.push(r.body.betId);
-      }
-      await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
-      const rows = (await api(server.base, 'GET', '/demo/bets', { headers })).body.bets.filter((b) => b.gameSlug === slug);
-      demo.bets.forEach((b, i) => {
-        const row = rows.find((x) => x.betId === ids[i]);
-        assert.deepEqual([row.roundId, row.status, row.payout], [open.roundId, b.pays > 0 ? 'won' : 'lost', hundredthsMoney(STAKE * b.pays)], JSON.stringify(b.selection));
-        assert.ok(row.settledAt, 'settled before the room hears of it');
-      });
-      s.close();
-    });
-
-    it('lets the bots bet under names, each bet moving the race\'s count', async () => {
-      const s = await subscribed();
-      const open = await freshOpen(s);
-      const counts = [];
-      const onBet = (e) => {
-        if (e.roundId !== open.roundId) return;
-        assert.ok(e.displayName.length > 0 && e.userId === undefined, 'a bot, by name');
-        counts.push(e.betCount);
-      };
-      s.on('round.bet', onBet);
-      await nextEvent(s, 'round.locked', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
-      const late = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug });
-      const settled = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
-      s.off('round.bet', onBet);
-      // --card-bots 4, the default, and no player bet on this race.
-      assert.deepEqual(counts, [1, 2, 3, 4]);
-      assert.equal(late.betCount, 4);
-      assert.equal(late.bets.filter((b) => b.displayName.length > 0).length, 4);
-      assert.equal(settled.betCount, 4);
-      s.close();
+    tableChecks({
+      server: () => server,
+      slug,
+      word: 'race',
+      selection: { type: 'win', runner: 1 },
+      demo: { pin: () => pin({ order: demo.order, margin: demo.margin }), bets: demo.bets },
     });
 
     it('stays drawn while the field runs home, longer than the drawn phase alone', async () => {
