@@ -156,17 +156,23 @@ export function sportRounds({ slug, control, shape, published, questions, badDea
       s.close();
     });
 
-    it('rests after the settlement while the screens replay the match, and names the rest', async () => {
+    it('rests after the settlement while the screens replay the match, and names the rest, to a late subscriber too', async () => {
       const s = await subscribed();
       const open = await freshOpen(s);
       const settled = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
       const settledAt = Date.now();
+      // A screen joining mid-replay, as one back from a dropped link does, paints the final card.
+      const back = await subscribed();
+      const snapshot = await back.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug });
       const next = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.roundId > open.roundId);
       const rested = Date.now() - settledAt;
       // Timers may fire a little late, never early; 50 ms for the push on its way.
       assert.ok(settled.nextRoundInMs > REPLAY_MS - 50 && settled.nextRoundInMs <= REPLAY_MS, `nextRoundInMs ${settled.nextRoundInMs}`);
       assert.ok(rested >= REPLAY_MS - 50, `the next match opened ${rested} ms after the settlement`);
       assert.equal(next.roundId, open.roundId + 1);
+      assert.deepEqual([snapshot.round.roundId, snapshot.round.phase, snapshot.round.outcome], [open.roundId, 'settled', settled.outcome]);
+      assert.ok(snapshot.round.endsInMs > 0 && snapshot.round.endsInMs <= REPLAY_MS, `the snapshot counts down the rest: ${snapshot.round.endsInMs}`);
+      back.close();
       s.close();
     });
 
