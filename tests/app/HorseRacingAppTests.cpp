@@ -1,8 +1,9 @@
 // Horse racing in the whole app against the development server, every finishing order pinned
 // through the server's control and every bet tapped on the screen's own tabs and card rows: a win
 // and a loss, a place, a forecast built first then second, an each-way bet whose two halves settle
-// apart, a photo finish by a nose, a bet answered only once the next race opened, and a guest on
-// practice credits; then the screen's captures at both sizes.
+// apart, bets on the outsiders at the card's foot, a photo finish by a nose, a bet answered only
+// once the next race opened, and a guest on practice credits; then the screen's captures at
+// both sizes.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -68,16 +69,37 @@ public:
             return ::testing::AssertionFailure() << "tab " << tab << " not selected";
         return ::testing::AssertionSuccess();
     }
-    // Taps a runner's card row; with rows given, waits until the slip holds that many staked rows.
+    // Taps a runner's card row, as a player can only when the row shows on the card; with rows
+    // given, waits until the slip holds that many staked rows.
     ::testing::AssertionResult Tap(int runner, std::size_t stakedRows = 0)
     {
-        if (!_app.Click("runner-" + std::to_string(runner)))
-            return ::testing::AssertionFailure() << "no row for runner " << runner;
+        const std::string name = "runner-" + std::to_string(runner);
+        if (!RowInView(name)) {
+            const Platform::Ui::Element* row = _app.Find(name);
+            const Platform::Ui::Element* view = _app.Find("card-scroll");
+            const Platform::Ui::Rect r = row != nullptr ? row->WorldBound() : Platform::Ui::Rect{};
+            const Platform::Ui::Rect v = view != nullptr ? view->WorldBound() : Platform::Ui::Rect{};
+            return ::testing::AssertionFailure()
+                   << name << " at y " << r.Y << " height " << r.Height
+                   << " is not inside the card's view, y " << v.Y << " height " << v.Height;
+        }
+        if (!_app.Click(name)) return ::testing::AssertionFailure() << "no row for runner " << runner;
         if (stakedRows == 0) return ::testing::AssertionSuccess();
         if (!_app.WaitFor([&] { return StakedRows() == stakedRows; }))
             return ::testing::AssertionFailure()
                    << StakedRows() << " staked rows; error line \"" << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
+    }
+    // The row lies whole inside the card's visible box.
+    [[nodiscard]] bool RowInView(const std::string& name) const
+    {
+        Platform::Ui::Element* row = _app.Find(name);
+        Platform::Ui::Element* view = _app.Find("card-scroll");
+        if (row == nullptr || view == nullptr) return false;
+        const Platform::Ui::Rect r = row->WorldBound();
+        const Platform::Ui::Rect v = view->WorldBound();
+        return r.Height > 0 && r.Y >= v.Y - 0.5f && r.Y + r.Height <= v.Y + v.Height + 0.5f &&
+               r.X >= v.X - 0.5f && r.X + r.Width <= v.X + v.Width + 0.5f;
     }
 };
 
@@ -230,6 +252,47 @@ TEST_F(HorseRacingFlow, AnEachWayBetSecondLosesItsWinAndPaysItsPlace)
     EXPECT_EQ(table.ServerBalance(), "1088.0000");
 }
 
+// Kajal, 8 of 100, at the card's foot: floor(0.95 / 0.08 x 100) / 100 = 11.87 on the win.
+TEST_F(HorseRacingFlow, AWinOnAnOutsiderAtTheCardsFootPaysItsPrice)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(6, 1));
+    EXPECT_EQ(table.Slip()[0].Name, "WIN  Kajal");
+    ASSERT_GT(table.Pin({6, 1, 2, 3, 4, 5, 7, 8}, "neck"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b91187.00");
+    EXPECT_EQ(app.TextOf("track-caption"), "KAJAL WINS");
+    const std::vector<SlipRow> slip = table.Slip();
+    ASSERT_EQ(slip.size(), 1U);
+    EXPECT_TRUE(slip[0].Won);
+    EXPECT_EQ(slip[0].Amount, "+\u20b91187.00  \u00b7  11.87\u00d7");
+    EXPECT_TRUE(table.WaitForBalance("2087.00"))
+        << "1000 less 100, plus 1187: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerBalance(), "2087.0000");
+}
+
+// Baadal (4) then Kajal (8): 0.04 x 8 / 96 = 1/300, so floor(0.90 x 300 x 100) / 100 = 270.00.
+TEST_F(HorseRacingFlow, AForecastOnTheLastRowThenKajalPaysOnThatOrder)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tab("forecast"));
+    ASSERT_TRUE(table.Tap(8));
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("builder-line"), "1st Baadal  \u2192  now tap the runner to finish SECOND.");
+    ASSERT_TRUE(table.Tap(6, 1));
+    EXPECT_EQ(table.Slip()[0].Name, "FORECAST  Baadal then Kajal");
+    ASSERT_GT(table.Pin({8, 6, 1, 2, 3, 4, 5, 7}, "head"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "WON +\u20b927000.00");
+    const std::vector<SlipRow> slip = table.Slip();
+    ASSERT_EQ(slip.size(), 1U);
+    EXPECT_TRUE(slip[0].Won);
+    EXPECT_EQ(slip[0].Amount, "+\u20b927000.00  \u00b7  270.00\u00d7");
+    EXPECT_TRUE(table.WaitForBalance("27900.00"))
+        << "1000 less 100, plus 27000: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerBalance(), "27900.0000");
+}
+
 // Bijli by a nose from Rani Jaan: the photo comes up with its line, and the win pays
 // floor(0.95 / 0.20 x 100) / 100 = 4.75.
 TEST_F(HorseRacingFlow, APhotoFinishByANoseShowsThePhotoLine)
@@ -323,6 +386,29 @@ protected:
         return options;
     }
 
+    // At either size: every runner row shows whole on the card; each horse is as tall as its lane
+    // allows in its own shape, however tall the lane grew; and no band is left below the slip.
+    void ExpectTheFieldAndTheCourseFill()
+    {
+        for (int runner = 1; runner <= 8; ++runner)
+            EXPECT_TRUE(table.RowInView("runner-" + std::to_string(runner))) << runner;
+        Platform::Ui::Element* track = app.Find("track");
+        ASSERT_NE(track, nullptr);
+        for (Platform::Ui::Element* lane : track->Query<Platform::Ui::Element>({}, "hr__lane-track")) {
+            auto* mount = lane->Q<Platform::Ui::Element>({}, "hr__runner");
+            ASSERT_NE(mount, nullptr);
+            const Platform::Ui::Rect m = mount->Layout();
+            EXPECT_NEAR(m.Height, lane->Layout().Height - 2, 0.6f) << "the horse fills its lane";
+            EXPECT_NEAR(m.Width / m.Height, 42.0f / 22.0f, 0.02f) << "never stretched";
+        }
+        Platform::Ui::Element* slip = app.Find("slip");
+        ASSERT_TRUE(slip != nullptr && slip->Parent() != nullptr);
+        const Platform::Ui::Rect panel = slip->Parent()->WorldBound();
+        const Platform::Ui::Rect screen = app.Find("hr-root")->WorldBound();
+        EXPECT_LT(screen.Y + screen.Height - (panel.Y + panel.Height), 24.0f)
+            << "the slip's well reaches the foot";
+    }
+
     AppFixture app{CaptureOptions()};
     HrTable table{app};
 };
@@ -344,6 +430,7 @@ TEST_P(HorseRacingCapture, ARaceFromTheCardOnEveryTabToTheSettledBanner)
     ASSERT_TRUE(table.FreshRound());
     ASSERT_TRUE(table.Tap(1, 1));
     app.AdvanceMs(300);
+    ExpectTheFieldAndTheCourseFill();
     Check(app, "win");
     ASSERT_TRUE(table.Tab("place"));
     app.AdvanceMs(300);

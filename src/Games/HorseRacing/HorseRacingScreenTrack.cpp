@@ -10,6 +10,7 @@
 #include "Games/HorseRacing/HrBoard.h"
 #include "Games/HorseRacing/HrTexts.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
@@ -26,6 +27,25 @@ using Racing::NewLabel;
 namespace {
 
 constexpr std::string_view kLaneMarks[] = {"is-won", "is-placed", "is-beaten"};
+// The horse's shape (width over height), the turf it leaves above and below it, and how much of
+// it stands behind its position (at the gate's 4% its tail is at the lane's start).
+constexpr float kHorseAspect = 42.0f / 22.0f;
+constexpr float kHorseInsetPx = 1.0f;
+constexpr float kHorseBehindShare = 0.2f;
+
+// The mount as tall as its lane allows and as wide as the horse's shape wants: a lane grown on a
+// tall phone carries a larger horse, never a stretched one.
+void FitRunner(const Element& laneTrack, Element& mount)
+{
+    const float height = laneTrack.Layout().Height - 2 * kHorseInsetPx;
+    if (!(height > 0)) return;
+    const float width = height * kHorseAspect;
+    mount.Style().SetTop(Platform::Ui::Length::Px(kHorseInsetPx));
+    mount.Style().SetHeight(Platform::Ui::Length::Px(height));
+    mount.Style().SetWidth(Platform::Ui::Length::Px(width));
+    mount.Style().Set(Platform::Ui::PropertyId::MarginLeft,
+                      Platform::Ui::Length::Px(-width * kHorseBehindShare));
+}
 
 } // namespace
 
@@ -90,6 +110,10 @@ void HorseRacingScreen::BuildTrack()
         mount->Add(horse);
         laneTrack->Add(turf);
         laneTrack->Add(mount);
+        laneTrack->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([lane = laneTrack.get(), runner = mount.get()](Platform::Ui::GeometryChangedEvent&) {
+                FitRunner(*lane, *runner);
+            }));
         auto place = NewLabel("", {"hr__lane-place", "t-num"});
         root->Add(silk);
         root->Add(name);
