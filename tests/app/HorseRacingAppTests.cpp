@@ -2,8 +2,8 @@
 // through the server's control and every bet tapped on the screen's own tabs and card rows: a win
 // and a loss, a place, a forecast built first then second, an each-way bet whose two halves settle
 // apart, bets on the outsiders at the card's foot, a photo finish by a nose, a bet answered only
-// once the next race opened, and a guest on practice credits; then the screen's captures at
-// both sizes.
+// once the next race opened, a link dropped mid-race, and a guest on practice credits; then the
+// screen's captures at both sizes.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -100,6 +100,16 @@ public:
         const Platform::Ui::Rect v = view->WorldBound();
         return r.Height > 0 && r.Y >= v.Y - 0.5f && r.Y + r.Height <= v.Y + v.Height + 0.5f &&
                r.X >= v.X - 0.5f && r.X + r.Width <= v.X + v.Width + 0.5f;
+    }
+    // Every runner row offered (enabled), or none.
+    [[nodiscard]] int OfferedRows() const
+    {
+        int n = 0;
+        for (int runner = 1; runner <= 8; ++runner) {
+            Platform::Ui::Element* row = _app.Find("runner-" + std::to_string(runner));
+            n += row != nullptr && row->EnabledInHierarchy() ? 1 : 0;
+        }
+        return n;
     }
 };
 
@@ -291,6 +301,36 @@ TEST_F(HorseRacingFlow, AForecastOnTheLastRowThenKajalPaysOnThatOrder)
     EXPECT_TRUE(table.WaitForBalance("27900.00"))
         << "1000 less 100, plus 27000: " << app.TextOf("balance-amount");
     EXPECT_EQ(table.ServerBalance(), "27900.0000");
+}
+
+// The link drops as the field leaves the gate: the phase says so and no runner is offered; once
+// it is back the race's money is the server's (Kajal's 1187), and the next race plays and settles.
+TEST_F(HorseRacingFlow, ALinkDroppedMidRaceSaysSoThenThePlayGoesOn)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_TRUE(table.Tap(6, 1));
+    ASSERT_GT(table.Pin({6, 1, 2, 3, 4, 5, 7, 8}, "neck"), 0);
+    (void)app.Control("drop?mode=close&slug=horse_racing&phase=locked");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "LINK DOWN"; }, kRoundBound))
+        << app.TextOf("phase-label");
+    EXPECT_EQ(table.OfferedRows(), 0) << "no runner is offered while the course cannot hear";
+    EXPECT_TRUE(app.HasClass("phase-label", "is-link-down"));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "LINK DOWN"; }, kRoundBound));
+    EXPECT_TRUE(table.WaitForBalance("2087.00"))
+        << "1000 less 100, plus 1187, read once the link is back: " << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerBalance(), "2087.0000");
+
+    ASSERT_TRUE(table.FreshRound());
+    EXPECT_EQ(table.OfferedRows(), 8);
+    ASSERT_TRUE(table.Tap(8, 1));
+    ASSERT_GT(table.Pin(kCardOrder, "one_length"), 0);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(table.Banner(), "LOST \u2212\u20b9100.00");
+    ASSERT_EQ(table.Slip().size(), 1U);
+    EXPECT_TRUE(table.Slip()[0].Lost);
+    EXPECT_TRUE(table.WaitForBalance("1987.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(table.ServerBalance(), "1987.0000");
 }
 
 // Bijli by a nose from Rani Jaan: the photo comes up with its line, and the win pays

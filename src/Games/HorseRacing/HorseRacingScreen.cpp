@@ -29,6 +29,7 @@ namespace {
 constexpr std::string_view kPhaseClasses[] = {"hr__phase-label--open", "hr__phase-label--locked",
                                               "hr__phase-label--settled"};
 constexpr std::string_view kBarLocked = "hr__phase-bar--locked";
+constexpr std::string_view kLinkDownClass = "is-link-down";
 
 } // namespace
 
@@ -195,12 +196,10 @@ void HorseRacingScreen::StartFeed()
     _feedHooks.push_back(feed.Resynced().Subscribe([this](const Models::SubscribeAck& a) { OnResynced(a); }));
     _feedHooks.push_back(
         feed.PublicBet().Subscribe([this](const Models::RoundBetEvent& e) { OnPublicBet(e); }));
+    _feedHooks.push_back(feed.LinkChanged().Subscribe([this](bool up) { OnLinkChanged(up); }));
     _feedStarted = true;
     _creditsBound = _flow->BindCredits(_context.Demo.get());
-    if (!_creditsBound)
-        feed.FetchBalance(_life.Bind([this](const Money& balance) {
-            if (!_stopped) SetBalance(balance);
-        }));
+    if (!_creditsBound) ReadWallet();
     feed.Subscribe();
     _flow->StartTick(TickMs, [this] { Tick(); });
 }
@@ -243,7 +242,7 @@ void HorseRacingScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadl
     _phase = phase;
     _flow->SetDeadline(deadline);
     _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
-    std::string_view word = HrTexts::kPhaseWaiting;
+    std::string_view word = _linkDown ? HrTexts::kPhaseLinkDown : HrTexts::kPhaseWaiting;
     std::string_view cls = kPhaseClasses[2];
     if (phase == RoundPhase::Open) {
         word = HrTexts::kPhaseOpen;
@@ -257,6 +256,10 @@ void HorseRacingScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadl
             _phaseLabel->RemoveClass(each);
         _phaseLabel->SetText(std::string(word));
         _phaseLabel->AddClass(cls);
+        if (_linkDown)
+            _phaseLabel->AddClass(kLinkDownClass);
+        else
+            _phaseLabel->RemoveClass(kLinkDownClass);
     }
     if (_phaseBar != nullptr) {
         if (phase == RoundPhase::Open)
@@ -338,6 +341,7 @@ void HorseRacingScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
     if (_stopped) return;
     // An opening is never stale: a lower id is the server's word on the present.
+    LinkBack();
     ShowRound(e.RoundId);
     AdoptLimits(e.MinStake, e.MaxStake);
     _outcome = HrOutcome{};
@@ -388,11 +392,9 @@ void HorseRacingScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
     if (!_creditsBound) {
         if (e.Balance)
             SetBalance(*e.Balance);
-        else if (_feed)
+        else
             // A settlement without the balance: the wallet says what the race left.
-            _feed->FetchBalance(_life.Bind([this](const Money& balance) {
-                if (!_stopped) SetBalance(balance);
-            }));
+            ReadWallet();
     }
     if (e.BetCount > 0) SetSocial(e.BetCount);
     if (_revealRunning) {
@@ -406,6 +408,7 @@ void HorseRacingScreen::OnResynced(const Models::SubscribeAck& ack)
 {
     if (_stopped || !ack.Ok || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
+    LinkBack();
     ShowRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     SetSocial(ack.BetCount);
@@ -432,6 +435,40 @@ void HorseRacingScreen::OnPublicBet(const Models::RoundBetEvent& e)
 {
     if (_stopped) return;
     SetSocial(e.BetCount);
+}
+
+void HorseRacingScreen::OnLinkChanged(bool up)
+{
+    if (_stopped || up != _linkDown) return;
+    if (!up) {
+        // Nothing from the course can arrive: the phase says so, the field stops and the card
+        // offers no bet until the room's answer puts the race back.
+        _linkDown = true;
+        _bed->Stop();
+        if (_track != nullptr) _track->RemoveClass("is-running");
+        if (_marginLine != nullptr) _marginLine->SetText(std::string(HrTexts::kMarginLinkDown));
+        SetPhase(RoundPhase::Unknown, Models::Deadline());
+        return;
+    }
+    // Back: the room's answer (a resync) follows, and the phase waits for it.
+    LinkBack();
+    SetPhase(RoundPhase::Unknown, Models::Deadline());
+}
+
+void HorseRacingScreen::LinkBack()
+{
+    if (!_linkDown) return;
+    _linkDown = false;
+    // A race settled while the link was down pushed nothing here: the wallet tells what it left.
+    if (!_creditsBound) ReadWallet();
+}
+
+void HorseRacingScreen::ReadWallet()
+{
+    if (!_feed) return;
+    _feed->FetchBalance(_life.Bind([this](const Money& balance) {
+        if (!_stopped) SetBalance(balance);
+    }));
 }
 
 void HorseRacingScreen::SetBalance(const Money& balance)

@@ -122,6 +122,8 @@ public:
     [[nodiscard]] int32_t PickFirst() const { return _pickFirst; }
     [[nodiscard]] int32_t PickSecond() const { return _pickSecond; }
     [[nodiscard]] bool FeedStarted() const { return _feedStarted; }
+    // The realtime link dropped and the course has not answered since.
+    [[nodiscard]] bool LinkDown() const { return _linkDown; }
     // The lane's last position in percent (-1 for a runner without a lane).
     [[nodiscard]] double LanePosition(int32_t runner) const;
     // The lane's horse's stride phase (-1 for a runner without a lane).
@@ -164,6 +166,9 @@ private:
     void OnResynced(const Models::SubscribeAck& ack);
     void OnBalanceChanged(const Models::BalanceChangedEvent& e);
     void OnPublicBet(const Models::RoundBetEvent& e);
+    void OnLinkChanged(bool up);
+    void LinkBack();
+    void ReadWallet();
     [[nodiscard]] bool IsStale(int64_t roundId) const;
     void TakeRound(int64_t roundId);
     void ShowRound(int64_t roundId);
@@ -227,6 +232,8 @@ private:
     int64_t _deadlineSpanMs = 0;
     HrOutcome _outcome;
     bool _revealRunning = false;
+    // From a dropped link until the course is heard again (the room's answer or an opening).
+    bool _linkDown = false;
     // Counts the reveals begun; an opening or a resync moves it, so an overtaken reveal does nothing.
     uint64_t _revealGeneration = 0;
     std::optional<Models::RoundSettledEvent> _heldSettlement;

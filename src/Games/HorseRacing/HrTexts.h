@@ -23,6 +23,10 @@ struct HrTexts
     static constexpr std::string_view kPhaseLocked = "NO MORE BETS";
     static constexpr std::string_view kPhaseDrawn = "RESULT";
     static constexpr std::string_view kPhaseWaiting = "NEXT RACE";
+    // While the realtime link is down nothing from the course arrives and no bet is offered.
+    static constexpr std::string_view kPhaseLinkDown = "LINK DOWN";
+    static constexpr std::string_view kMarginLinkDown =
+        "Lost the link to the course. Bets placed stand; the race comes back with the link.";
 
     static constexpr std::string_view kNoTransportWarning =
         "horse_racing: no live transport \u2014 AppRoot has not built the session yet.";

@@ -56,6 +56,9 @@ public:
     // An accepted subscription (also when the channel joins the room again on reconnect).
     virtual Platform::Event<const Models::SubscribeAck&>& Resynced() = 0;
     virtual Platform::Event<const Models::RoundBetEvent&>& PublicBet() = 0;
+    // The realtime link while subscribed: false when the connection drops, true when it is back
+    // (the room's answer then follows as Resynced).
+    virtual Platform::Event<bool>& LinkChanged() = 0;
 
     // Joins the horse room and relays; safe to call again (handlers are registered once).
     virtual void Subscribe() = 0;

@@ -80,6 +80,8 @@ void LiveHorseRacingFeed::Subscribe()
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
                 if (IsHorse(e.GameSlug)) _publicBet.Raise(e);
             }),
+            _socket->Connected.Subscribe([this] { _link.Raise(true); }),
+            _socket->Disconnected.Subscribe([this] { _link.Raise(false); }),
         };
     });
     // Connects (nothing when running) and claims the room every time; the channel counts one

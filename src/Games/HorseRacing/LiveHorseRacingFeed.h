@@ -43,6 +43,7 @@ public:
     Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return _balance; }
     Platform::Event<const Models::SubscribeAck&>& Resynced() override { return _resynced; }
     Platform::Event<const Models::RoundBetEvent&>& PublicBet() override { return _publicBet; }
+    Platform::Event<bool>& LinkChanged() override { return _link; }
 
     void Subscribe() override;
     void Unsubscribe() override;
@@ -83,6 +84,7 @@ private:
     Platform::Event<const Models::BalanceChangedEvent&> _balance;
     Platform::Event<const Models::SubscribeAck&> _resynced;
     Platform::Event<const Models::RoundBetEvent&> _publicBet;
+    Platform::Event<bool> _link;
     // Last, so the channel lets go of the handlers before the events they raise are gone.
     Rounds::RoundHooks _hooks;
 };

@@ -30,6 +30,7 @@ public:
     Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
     Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
     Platform::Event<const Models::RoundBetEvent&>& PublicBet() override { return Public; }
+    Platform::Event<bool>& LinkChanged() override { return Link; }
 
     void Subscribe() override { ++Subscribes; }
     void Unsubscribe() override { ++Unsubscribes; }
@@ -51,6 +52,7 @@ public:
     Platform::Event<const Models::BalanceChangedEvent&> Balance;
     Platform::Event<const Models::SubscribeAck&> Resync;
     Platform::Event<const Models::RoundBetEvent&> Public;
+    Platform::Event<bool> Link;
 
     int Subscribes = 0;
     int Unsubscribes = 0;

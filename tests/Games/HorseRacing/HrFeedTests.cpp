@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -271,6 +272,37 @@ TEST(HrFeedRelay, TwoSubscribesAndOneUnsubscribeLeaveNoHandlerOnTheChannel)
     world.Feed.Unsubscribe();
     EXPECT_EQ(counts(), before);
     EXPECT_FALSE(world.Feed.Attached());
+}
+
+// The link's drops and returns are passed on only while subscribed, each as it comes.
+TEST(HrFeedRelay, TheLinkIsPassedOnWhileSubscribed)
+{
+    struct Step
+    {
+        const char* Why;
+        std::function<void(HorseFeedWorld&)> Act;
+    };
+    const auto drop = [](HorseFeedWorld& w) { w.Socket->Disconnected.Raise(); };
+    const auto back = [](HorseFeedWorld& w) { w.Socket->Connected.Raise(); };
+    const Step steps[] = {
+        {"a drop before subscribing", drop},
+        {"subscribe", [](HorseFeedWorld& w) { w.Feed.Subscribe(); }},
+        {"a drop", drop},
+        {"the return", back},
+        {"subscribe again", [](HorseFeedWorld& w) { w.Feed.Subscribe(); }},
+        {"a second drop", drop},
+        {"unsubscribe", [](HorseFeedWorld& w) { w.Feed.Unsubscribe(); }},
+        {"a return after unsubscribing", back},
+    };
+    HorseFeedWorld world;
+    std::vector<bool> heard;
+    const Platform::Subscription hook =
+        world.Feed.LinkChanged().Subscribe([&](bool up) { heard.push_back(up); });
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Why);
+        step.Act(world);
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false})) << "once per change, never twice for one";
 }
 
 // Over a socket that answers as the server's "/rt" does: what joining and leaving send.
