@@ -101,6 +101,12 @@ public:
         return r.Height > 0 && r.Y >= v.Y - 0.5f && r.Y + r.Height <= v.Y + v.Height + 0.5f &&
                r.X >= v.X - 0.5f && r.X + r.Width <= v.X + v.Width + 0.5f;
     }
+    // Where the row's top stands on the screen.
+    [[nodiscard]] float RowTop(int runner) const
+    {
+        Platform::Ui::Element* row = _app.Find("runner-" + std::to_string(runner));
+        return row != nullptr ? row->WorldBound().Y : -1.0f;
+    }
     // Every runner row offered (enabled), or none.
     [[nodiscard]] int OfferedRows() const
     {
@@ -159,6 +165,7 @@ TEST_F(HorseRacingFlow, TheLanesRunTheCoursesWidthWithTheirHorsesInside)
 TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
 {
     ASSERT_TRUE(table.FreshRound());
+    const float rowAt = table.RowTop(1);
     ASSERT_TRUE(table.Tap(1, 1));
     EXPECT_EQ(app.TextOf("betline-total"), "On this race  \u20b9100.00");
     ASSERT_GT(table.Pin(kCardOrder, "neck"), 0);
@@ -166,6 +173,7 @@ TEST_F(HorseRacingFlow, AWinThenALossSettleAgainstThePinnedOrder)
     EXPECT_EQ(table.Banner(), "WON +\u20b9380.00");
     EXPECT_EQ(app.TextOf("track-caption"), "RANI JAAN WINS");
     EXPECT_EQ(app.TextOf("margin-line"), "By a neck.");
+    EXPECT_FLOAT_EQ(table.RowTop(1), rowAt) << "a one-line margin moves no row under the finger";
     std::vector<SlipRow> slip = table.Slip();
     ASSERT_EQ(slip.size(), 1U);
     EXPECT_TRUE(slip[0].Won);
