@@ -11,9 +11,11 @@
 #include "Games/VirtualCricket/VcBoard.h"
 #include "Games/VirtualCricket/VcOutcome.h"
 #include "Games/VirtualCricket/VcPrices.h"
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
+#include "Models/RoundViews.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 
@@ -161,6 +163,35 @@ private:
     void EnterLocked(const Models::Deadline& drawsIn);
     void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
     void SetBalance(const Models::Money& balance);
+    // FIXME: declared for the round flow still to come (VirtualCricketScreenFlow.cpp); none is
+    // defined or called yet.
+    void BuildBallBoxes();
+    void BuildBallRow(Platform::Ui::Element* row, std::string_view side);
+    void ResetScoreboard();
+    void SetSealed(const std::string& text);
+    void ShowPreMatch(bool on);
+    void OnRoundDrawn(const Models::RoundDrawnEvent& e);
+    void OnResynced(const Models::SubscribeAck& ack);
+    void ShowBall(std::string_view side, std::size_t index, const VcDelivery& ball, const VcInnings& innings);
+    void FinishReveal();
+    void PaintFinalCard(const VcOutcome& outcome);
+    void ShowScorecardImmediately(const VcOutcome& outcome);
+    void OnGroundStep();
+
+    // FIXME: declared for the results still to come (VirtualCricketScreenResults.cpp); none is
+    // defined or called yet.
+    void OnRoundSettled(const Models::RoundSettledEvent& e);
+    void OnRoundPubliclySettled(const Models::RoundSettledEvent& e);
+    void AdoptSettlement(const Models::RoundSettledEvent& settlement);
+    void PresentSettlement(const Models::RoundSettledEvent& settlement);
+    [[nodiscard]] static std::optional<std::string> KeyOf(const Net::JsonValue& selection);
+    void PushHistory(const VcOutcome& outcome, int64_t roundId);
+    void RenderTrends();
+    void RenderSocial();
+    void OnBetPlaced(const Models::RoundBetEvent& e);
+    void BlankBalance();
+    void OnBalanceChanged(const Models::BalanceChangedEvent& e);
+    void OpenFairness(int64_t roundId);
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;
