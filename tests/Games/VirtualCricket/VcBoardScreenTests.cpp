@@ -164,3 +164,45 @@ TEST(VcBoardScreen, CellsAreFittedThreeAcrossTheBoard)
 
 } // namespace
 } // namespace Casino::Games::VirtualCricket::Testing
+
+namespace Casino::Games::VirtualCricket::Testing {
+namespace {
+
+// The screen's buttons get one gloss layer each: the chips, the cells, the rail's steps, the
+// first stake row, the context toggle and the call to action.
+TEST(VcBoardScreen, TheScreensControlsAreGlossedOnce)
+{
+    VcScreenTestWorld w;
+    w.Mount();
+    const auto glossesIn = [](Platform::Ui::Element* element) {
+        return element->Query<Platform::Ui::Element>({}, "vc__gloss").size();
+    };
+    for (const char* name :
+         {"tab-six", "stake-500", "bet-wkt_lbw", "stake-half", "context-toggle", "place"}) {
+        SCOPED_TRACE(name);
+        auto* element = w.Get<Element>(name);
+        EXPECT_TRUE(element->HasClass("is-glossed"));
+        EXPECT_EQ(glossesIn(element), 1u);
+    }
+    const auto rows = w.World.panel.Root().Query<Element>({}, "vc__stake-row");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front()->HasClass("is-glossed"));
+}
+
+TEST(VcBoardScreen, TheContextToggleOpensAndClosesThePanel)
+{
+    VcScreenTestWorld w;
+    w.Mount();
+    EXPECT_FALSE(w.Has("context", "is-shown"));
+    const int pulses = w.PulseCount();
+    w.Press("context-toggle");
+    EXPECT_TRUE(w.Has("context", "is-shown"));
+    EXPECT_TRUE(w.Has("context-toggle", "is-open"));
+    w.Press("context-toggle");
+    EXPECT_FALSE(w.Has("context", "is-shown"));
+    EXPECT_FALSE(w.Has("context-toggle", "is-open"));
+    EXPECT_EQ(w.PulseCount() - pulses, 2);
+}
+
+} // namespace
+} // namespace Casino::Games::VirtualCricket::Testing
