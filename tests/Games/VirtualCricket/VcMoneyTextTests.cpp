@@ -39,6 +39,8 @@ TEST_F(VcMoneyText, CellsTheButtonAndTheBetLineGroupByTheCulture)
     w.Press("stake-plus");
     // 500 doubled is 1000, plus 10 is 1010.
     EXPECT_EQ(w.Text("cta-amount"), "1.010,00");
+    EXPECT_EQ(w.Text("stake-unit"), w.Sym());
+    EXPECT_FALSE(w.Sym().empty());
     w.Place();
     w.AckBet(0, true, 3, "48990");
     EXPECT_EQ(w.Text("stakeon-six_yes"), w.Sym() + "1.010,00");
@@ -70,6 +72,7 @@ TEST_F(VcMoneyText, DemoCreditsCarryNoSymbol)
     w.Place();
     w.AckBet(0, true, 3);
     EXPECT_EQ(w.Text("stakeon-result_tie"), "500,00");
+    EXPECT_EQ(w.Text("stake-unit"), "");
     EXPECT_EQ(w.Text("betline-total"), "Total  500,00");
 }
 
