@@ -55,7 +55,10 @@ StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::fun
         Bind(root, "stake-plus", [this] { Nudge(Money(Decimal(kStakeStep))); });
         for (const int preset : _rules.Presets)
             Bind(root, "stake-" + std::to_string(preset), [this, preset] { Set(Money(Decimal(preset))); });
-        if (_window) BindChips(root);
+        if (_window)
+            BindChips(root);
+        else if (_rules.UnitLabel)
+            WriteUnit(root, *_rules.UnitLabel);
         Bind(root, "stake-double", [this] { Set(SaturatingDouble(_stake)); });
         Bind(root, "stake-half", [this] { Set(HalfBy(_rules.StakeCut, _stake)); });
         if (!_window && _rules.Max)
@@ -68,10 +71,15 @@ StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::fun
     if (_window) RenderQuick();
 }
 
-void StakeRail::BindChips(Platform::Ui::Element* root)
+void StakeRail::WriteUnit(Platform::Ui::Element* root, const Client::Feel::AmountTexts& amounts)
 {
     if (auto* unit = root->Q<Platform::Ui::Label>("stake-unit"))
-        unit->SetText(_amounts.InDemo() ? std::string() : _amounts.Symbol());
+        unit->SetText(amounts.InDemo() ? std::string() : amounts.Symbol());
+}
+
+void StakeRail::BindChips(Platform::Ui::Element* root)
+{
+    WriteUnit(root, _amounts);
     const auto chip = [root](std::string_view name) {
         Chip c;
         c.Button = root->Q<Platform::Ui::Button>(name);
@@ -178,6 +186,7 @@ void StakeRail::Set(const Money& value)
     PlayTap();
     Render();
     if (_window && _window->AfterSet) _window->AfterSet();
+    if (_rules.AfterSet) _rules.AfterSet();
 }
 
 void StakeRail::Nudge(const Money& delta)
@@ -189,12 +198,18 @@ void StakeRail::PlayTap() const
 {
     using Client::Feel::GameSound;
     using Client::Feel::HapticStrength;
-    if (_rules.Tap == StakeRailRules::Feedback::PulseThenTick) {
+    switch (_rules.Tap) {
+    case StakeRailRules::Feedback::PulseThenTick:
         _feedback->LightPulse();
         _feedback->Play(GameSound::BetTick, _rules.TickVolume);
-    } else {
+        break;
+    case StakeRailRules::Feedback::ClickThenPulse:
         _feedback->Play(GameSound::Button, kClickVolume);
         _feedback->LightPulse();
+        break;
+    case StakeRailRules::Feedback::PulseOnly:
+        _feedback->LightPulse();
+        break;
     }
 }
 

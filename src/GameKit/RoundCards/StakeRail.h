@@ -27,6 +27,8 @@ struct StakeRailRules
         PulseThenTick,
         // The button click at 0.3, then a light pulse.
         ClickThenPulse,
+        // A light pulse alone: no sound at all.
+        PulseOnly,
     };
     // How a stake is cut to the amounts the rail keeps.
     enum class Cut
@@ -46,6 +48,12 @@ struct StakeRailRules
     // The server's largest stake, read at each tap of "stake-max" (bound only on the plain rail
     // and only when given); while it is zero or less the button changes nothing.
     std::function<Models::Money()> Max = {};
+    // Runs after every Set, so after every button too (a screen whose call to action shows the
+    // stake re-renders it). Not after ClampTo or ClampIntoWindow: the screen called those itself.
+    std::function<void()> AfterSet = {};
+    // When given, the plain rail writes these amounts' currency symbol into "stake-unit" (empty in
+    // demo play); the windowed rail writes its own amounts' there either way.
+    std::optional<Client::Feel::AmountTexts> UnitLabel = std::nullopt;
 };
 
 // A table that keeps the stake between its round's limits (one game does): the rail asks the
@@ -119,6 +127,7 @@ private:
     void Bind(Platform::Ui::Element* root, std::string_view name, std::function<void()> action);
     void PlayTap() const;
     void BindChips(Platform::Ui::Element* root);
+    static void WriteUnit(Platform::Ui::Element* root, const Client::Feel::AmountTexts& amounts);
 
     StakeRailRules _rules;
     std::shared_ptr<Client::Feel::GameFeedback> _feedback;

@@ -1,6 +1,7 @@
 #include "GameKit/RoundCards/StakeRail.h"
 
 #include "GameArt/ArtTestKit.h"
+#include "GameKit/RoundCards/FeedbackRecorder.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -25,7 +26,7 @@ using Platform::Ui::Label;
 // A rail over the seven buttons of the Dragon Tiger layout.
 struct RailWorld
 {
-    Testing::PaintWorld World{""};
+    Games::Testing::PaintWorld World{""};
     std::shared_ptr<Label> Amount = std::make_shared<Label>();
     StakeRail Rail;
 
@@ -35,7 +36,8 @@ struct RailWorld
     {
     }
 
-    static Platform::Ui::Element* Build(Testing::PaintWorld& world, const std::shared_ptr<Label>& amount)
+    static Platform::Ui::Element* Build(Games::Testing::PaintWorld& world,
+                                        const std::shared_ptr<Label>& amount)
     {
         amount->SetName(std::string(StakeRail::kAmountName));
         world.Add(amount);
@@ -103,7 +105,7 @@ class StakeRailCuts : public ::testing::TestWithParam<CutRow>
 TEST_P(StakeRailCuts, KeepTheStakeTheTableSends)
 {
     const CutRow& row = GetParam();
-    Testing::PaintWorld world("");
+    Games::Testing::PaintWorld world("");
     auto amount = std::make_shared<Label>();
     amount->SetName(std::string(StakeRail::kAmountName));
     world.Add(amount);
@@ -197,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(
                {"stake-max"},
                "130.0000",
                "130.00"},
+        // The sports' rails: 650 halved six times is 325, 162.5, 81.25, 40.625, 20.3125, 10.15625.
+        CutRow{"four places: six halves of 650 keep 10.1562, half to even",
+               Cut::FourPlaces,
+               "none",
+               "650",
+               {"stake-half", "stake-half", "stake-half", "stake-half", "stake-half", "stake-half"},
+               "10.1562",
+               "10.16"},
+        CutRow{"cents: six halves of 650 cut each step, 40.62 then 20.31 then 10.15",
+               Cut::Cents,
+               "none",
+               "650",
+               {"stake-half", "stake-half", "stake-half", "stake-half", "stake-half", "stake-half"},
+               "10.1500",
+               "10.15"},
+        CutRow{"whole half: six halves of 650 are 325, 162, 81, 40, 20, 10",
+               Cut::WholeHalf,
+               "none",
+               "650",
+               {"stake-half", "stake-half", "stake-half", "stake-half", "stake-half", "stake-half"},
+               "10.0000",
+               "10.00"},
+        CutRow{"four places: half of 25 keeps the half",
+               Cut::FourPlaces,
+               "none",
+               "25",
+               {"stake-half"},
+               "12.5000",
+               "12.50"},
         CutRow{"max is not bound without a server maximum",
                Cut::FourPlaces,
                "none",
@@ -205,6 +236,139 @@ INSTANTIATE_TEST_SUITE_P(
                "130.0000",
                "130.00"}),
     TestNames::From(&CutRow::Why));
+
+// A plain rail with every button a sport's rail binds, a "stake-unit" label and a feedback
+// recording; the rules are the row's.
+struct PlainWorld
+{
+    static constexpr const char* kButtons[] = {"stake-minus", "stake-plus",   "stake-10",  "stake-100",
+                                               "stake-500",   "stake-double", "stake-half"};
+    Games::Testing::PaintWorld World{""};
+    RoundCards::Testing::FeedbackRecorder Feedback;
+    std::unique_ptr<StakeRail> Rail;
+
+    explicit PlainWorld(StakeRailRules rules)
+    {
+        auto amount = std::make_shared<Label>();
+        amount->SetName(std::string(StakeRail::kAmountName));
+        World.Add(amount);
+        auto unit = std::make_shared<Label>();
+        unit->SetName("stake-unit");
+        unit->SetText("unset");
+        World.Add(unit);
+        for (const char* name : kButtons) {
+            auto button = std::make_shared<Button>();
+            button->SetName(name);
+            World.Add(button);
+        }
+        rules.Presets = {10, 100, 500};
+        Rail = std::make_unique<StakeRail>(&World.panel.Root(), std::move(rules), nullptr, Feedback.Shared());
+    }
+
+    void Tap(std::string_view name) { Platform::Testing::Click(*World.panel.Root().Q<Button>(name)); }
+    std::string Unit() { return World.panel.Root().Q<Label>("stake-unit")->Text(); }
+};
+
+TEST(StakeRail, AfterSetRunsOnceAfterEveryButtonWithTheNewStake)
+{
+    std::vector<std::string> seen;
+    StakeRail* rail = nullptr;
+    StakeRailRules rules;
+    rules.AfterSet = [&] { seen.push_back(rail != nullptr ? rail->Stake().ToWire() : "while building"); };
+    PlainWorld world(std::move(rules));
+    rail = world.Rail.get();
+    EXPECT_TRUE(seen.empty()) << "building the rail is no change";
+
+    // From 100: 90, 100, 10, 100, 500, 1000, 500; then a Set of the screen's own.
+    for (const char* name :
+         {"stake-minus", "stake-plus", "stake-10", "stake-100", "stake-500", "stake-double", "stake-half"})
+        world.Tap(name);
+    world.Rail->Set(Money::Parse("42"));
+    const std::vector<std::string> expected = {"90.0000",  "100.0000",  "10.0000",  "100.0000",
+                                               "500.0000", "1000.0000", "500.0000", "42.0000"};
+    EXPECT_EQ(seen, expected);
+
+    // 42 down by tens: 32, 22, 12, then the floor twice (the last tap leaves it where it was).
+    seen.clear();
+    for (int i = 0; i < 5; ++i)
+        world.Tap("stake-minus");
+    EXPECT_EQ(seen, (std::vector<std::string>{"32.0000", "22.0000", "12.0000", "10.0000", "10.0000"}));
+}
+
+struct TapFeelRow
+{
+    const char* Why;
+    StakeRailRules::Feedback Tap;
+    float TickVolume;
+    std::vector<std::string> Cues;
+};
+
+class StakeRailTapFeel : public ::testing::TestWithParam<TapFeelRow>
+{
+};
+
+TEST_P(StakeRailTapFeel, PlaysWhatTheRulesAskOncePerTap)
+{
+    const TapFeelRow& row = GetParam();
+    StakeRailRules rules;
+    rules.Tap = row.Tap;
+    rules.TickVolume = row.TickVolume;
+    PlainWorld world(std::move(rules));
+    EXPECT_TRUE(world.Feedback.Take().empty()) << "building the rail plays nothing";
+    world.Tap("stake-plus");
+    EXPECT_EQ(world.Feedback.Take(), row.Cues);
+    world.Rail->Set(Money::Parse("250"));
+    EXPECT_EQ(world.Feedback.Take(), row.Cues) << "the screen's own Set feels like a tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StakeRailTapFeel,
+                         ::testing::Values(TapFeelRow{"pulse then the tick at its volume",
+                                                      StakeRailRules::Feedback::PulseThenTick,
+                                                      0.55f,
+                                                      {"light x1", "bet-tick 0.55"}},
+                                           TapFeelRow{"the click at 0.3 then a pulse",
+                                                      StakeRailRules::Feedback::ClickThenPulse,
+                                                      1.0f,
+                                                      {"button 0.30", "light x1"}},
+                                           TapFeelRow{"pulse only plays no sound whatever the tick volume",
+                                                      StakeRailRules::Feedback::PulseOnly,
+                                                      1.0f,
+                                                      {"light x1"}}),
+                         TestNames::From(&TapFeelRow::Why));
+
+struct PlainUnitRow
+{
+    const char* Why;
+    bool Given;
+    bool Demo;
+    const char* Code;
+    const char* Unit;
+};
+
+class StakeRailPlainUnit : public ::testing::TestWithParam<PlainUnitRow>
+{
+};
+
+TEST_P(StakeRailPlainUnit, WritesTheSymbolOnlyWhenAsked)
+{
+    const PlainUnitRow& row = GetParam();
+    StakeRailRules rules;
+    if (row.Given)
+        rules.UnitLabel = Client::Feel::AmountTexts([demo = row.Demo] { return demo; }, nullptr,
+                                                    [code = row.Code] { return std::string(code); });
+    PlainWorld world(std::move(rules));
+    EXPECT_EQ(world.Unit(), row.Unit);
+    world.Tap("stake-double");
+    EXPECT_EQ(world.Unit(), row.Unit) << "a tap leaves the unit as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, StakeRailPlainUnit,
+    ::testing::Values(PlainUnitRow{"the active currency's symbol", true, false, "USD", "$"},
+                      PlainUnitRow{"the rupee's symbol", true, false, "INR", "\u20b9"},
+                      PlainUnitRow{"empty on demo credits", true, true, "USD", ""},
+                      PlainUnitRow{"left alone when not asked", false, false, "USD", "unset"}),
+    TestNames::From(&PlainUnitRow::Why));
 
 TEST(StakeRail, StartsAtTheDefaultAndShowsItWithoutASymbol)
 {
@@ -250,7 +414,7 @@ TEST(StakeRail, EveryTapBumpsTheAmountUntilTheFastTime)
 
 TEST(StakeRail, AbsentButtonsAreLeftOut)
 {
-    Testing::PaintWorld world("");
+    Games::Testing::PaintWorld world("");
     StakeRail rail(&world.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::ClickThenPulse}, {},
                    nullptr);
     rail.Nudge(Money::Parse("30"));
@@ -260,7 +424,7 @@ TEST(StakeRail, AbsentButtonsAreLeftOut)
 // The windowed rail of a table with round limits, its chips labelled inside their buttons.
 struct WindowWorld
 {
-    Testing::PaintWorld World{""};
+    Games::Testing::PaintWorld World{""};
     Money Min{Decimal(10)};
     Money Max;
     Money Safest;
