@@ -15,10 +15,7 @@ StakeRailRules HrStakeRail::Rules(std::function<Models::Money()> serverMax)
     StakeRailRules rules;
     rules.StakeCut = StakeRailRules::Cut::Cents;
     rules.Max = std::move(serverMax);
-    // FIXME: the horse rail asks for a light pulse alone; the kit's rail always adds a sound, so
-    // the tick plays silent here until the rail offers a pulse-only tap.
-    rules.Tap = StakeRailRules::Feedback::PulseThenTick;
-    rules.TickVolume = 0.0f;
+    rules.Tap = StakeRailRules::Feedback::PulseOnly;
     return rules;
 }
 
