@@ -1,8 +1,8 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
-#include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceElements.h"
 #include "GameKit/Racing/Track/RacePicks.h"
+#include "GameKit/RoundCards/BetChecks.h"
 #include "Games/DogRacing/DogRacingScreen.h"
 #include "Games/DogRacing/DrBoard.h"
 #include "Games/DogRacing/DrTexts.h"
@@ -215,7 +215,7 @@ void DogRacingScreen::PlaceStake()
 {
     if (!_flow || !_context.MayPlay()) return;
     const Money stake = Stake();
-    const Racing::RaceBetVerdict verdict = Racing::CheckRaceBet(
+    const RoundCards::BetCheckVerdict verdict = RoundCards::CheckBet(
         {_phase, SelectionIsComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax, stake,
          _flow->Balance()},
         {DrTexts::kClosed, DrTexts::kNotConnected, DrTexts::kNotEnough, &DrTexts::Smallest, &DrTexts::AtMost,

@@ -1,9 +1,9 @@
 #include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Racing/Prices/RacePrices.h"
-#include "GameKit/Racing/Track/RaceBetChecks.h"
 #include "GameKit/Racing/Track/RaceCard.h"
 #include "GameKit/Racing/Track/RaceElements.h"
 #include "GameKit/Racing/Track/RacePicks.h"
+#include "GameKit/RoundCards/BetChecks.h"
 #include "Games/HorseRacing/HorseRacingScreen.h"
 #include "Games/HorseRacing/HrBoard.h"
 #include "Games/HorseRacing/HrTexts.h"
@@ -257,8 +257,8 @@ void HorseRacingScreen::PlaceStake()
     const Money stake = Stake();
     // An each-way bet is a win and a place bet at the stake each.
     const Money covers = _eachWay ? stake + stake : stake;
-    const Racing::RaceBetVerdict verdict =
-        Racing::CheckRaceBet({_phase, SelectionComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax,
+    const RoundCards::BetCheckVerdict verdict =
+        RoundCards::CheckBet({_phase, SelectionComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax,
                               covers, _flow ? _flow->Balance() : std::nullopt},
                              {HrTexts::kClosed, HrTexts::kNotConnected,
                               _eachWay ? HrTexts::kEachWayNotEnough : HrTexts::kNotEnough, &HrTexts::Smallest,

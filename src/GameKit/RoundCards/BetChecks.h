@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace Casino::Games::Racing {
+namespace Casino::Games::RoundCards {
 
-// A race game's own words for a stake turned away.
-struct RaceBetTexts
+// A game's own words for a stake turned away.
+struct BetCheckTexts
 {
     std::string_view Closed;
     std::string_view NotConnected;
-    // What the balance lacks for this bet (the horse's each-way has its own words).
+    // What the balance lacks for this bet (a game may have words per kind of bet).
     std::string_view NotEnough;
     std::function<std::string(std::string_view amount)> Smallest;
     std::function<std::string(std::string_view amount)> AtMost;
@@ -24,7 +24,7 @@ struct RaceBetTexts
 };
 
 // What a stake is checked against as the player places it.
-struct RaceBetAsk
+struct BetCheckAsk
 {
     Models::RoundPhase Phase = Models::RoundPhase::Unknown;
     bool SelectionComplete = false;
@@ -39,7 +39,7 @@ struct RaceBetAsk
     std::optional<Models::Money> Balance;
 };
 
-struct RaceBetVerdict
+struct BetCheckVerdict
 {
     bool Go = false;
     // The error line's text; empty when the bet goes or is held back without a word.
@@ -48,8 +48,9 @@ struct RaceBetVerdict
     bool OutOfCredits = false;
 };
 
-// The checks in order: closed race, an incomplete pick (held back silently), no feed, below the
-// smallest stake, above the largest, more than the known balance.
-[[nodiscard]] RaceBetVerdict CheckRaceBet(const RaceBetAsk& ask, const RaceBetTexts& texts);
+// The checks in order, before a stake is placed: a round not open, an incomplete pick (held back
+// silently), no feed, below the smallest stake, above the largest, more than the known balance.
+// Only a known balance turns a bet away: with none yet the server decides.
+[[nodiscard]] BetCheckVerdict CheckBet(const BetCheckAsk& ask, const BetCheckTexts& texts);
 
-} // namespace Casino::Games::Racing
+} // namespace Casino::Games::RoundCards

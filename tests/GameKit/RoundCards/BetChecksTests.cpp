@@ -1,4 +1,4 @@
-#include "GameKit/Racing/Track/RaceBetChecks.h"
+#include "GameKit/RoundCards/BetChecks.h"
 
 #include "TestNames.h"
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Casino::Games::Racing {
+namespace Casino::Games::RoundCards {
 namespace {
 
 using Models::Money;
@@ -18,7 +18,7 @@ Money M(const char* text)
     return Money(Platform::Decimal::Parse(text));
 }
 
-const RaceBetTexts kTexts{
+const BetCheckTexts kTexts{
     "closed",
     "offline",
     "short",
@@ -43,14 +43,14 @@ struct BetRow
     bool OutOfCredits;
 };
 
-class RaceBetChecksOrder : public ::testing::TestWithParam<BetRow>
+class BetChecksOrder : public ::testing::TestWithParam<BetRow>
 {
 };
 
-TEST_P(RaceBetChecksOrder, FirstFailingCheckSpeaks)
+TEST_P(BetChecksOrder, FirstFailingCheckSpeaks)
 {
     const BetRow& row = GetParam();
-    RaceBetAsk ask;
+    BetCheckAsk ask;
     ask.Phase = row.Phase;
     ask.SelectionComplete = row.Complete;
     ask.Connected = row.Connected;
@@ -59,7 +59,7 @@ TEST_P(RaceBetChecksOrder, FirstFailingCheckSpeaks)
     ask.Max = M(row.Max);
     ask.Covers = M(row.Covers);
     if (row.Balance != nullptr) ask.Balance = M(row.Balance);
-    const RaceBetVerdict verdict = CheckRaceBet(ask, kTexts);
+    const BetCheckVerdict verdict = CheckBet(ask, kTexts);
     EXPECT_EQ(verdict.Go, row.Go);
     EXPECT_EQ(verdict.Error, row.Error);
     EXPECT_EQ(verdict.OutOfCredits, row.OutOfCredits);
@@ -68,7 +68,7 @@ TEST_P(RaceBetChecksOrder, FirstFailingCheckSpeaks)
 constexpr RoundPhase O = RoundPhase::Open;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RaceBetChecksOrder,
+    Table, BetChecksOrder,
     ::testing::Values(
         BetRow{"all within", O, true, true, "10", "1", "100", "10", "50", true, "", false},
         BetRow{"locked before all else", RoundPhase::Locked, false, false, "0.5", "1", "100", "900", "5",
@@ -98,4 +98,4 @@ INSTANTIATE_TEST_SUITE_P(
     TestNames::From(&BetRow::Why));
 
 } // namespace
-} // namespace Casino::Games::Racing
+} // namespace Casino::Games::RoundCards

@@ -1,10 +1,10 @@
-#include "GameKit/Racing/Track/RaceBetChecks.h"
+#include "GameKit/RoundCards/BetChecks.h"
 
-namespace Casino::Games::Racing {
+namespace Casino::Games::RoundCards {
 
-RaceBetVerdict CheckRaceBet(const RaceBetAsk& ask, const RaceBetTexts& texts)
+BetCheckVerdict CheckBet(const BetCheckAsk& ask, const BetCheckTexts& texts)
 {
-    RaceBetVerdict verdict;
+    BetCheckVerdict verdict;
     if (ask.Phase != Models::RoundPhase::Open) {
         verdict.Error = std::string(texts.Closed);
         return verdict;
@@ -31,4 +31,4 @@ RaceBetVerdict CheckRaceBet(const RaceBetAsk& ask, const RaceBetTexts& texts)
     return verdict;
 }
 
-} // namespace Casino::Games::Racing
+} // namespace Casino::Games::RoundCards
