@@ -95,6 +95,23 @@ TEST(VkSlip, ARefusedFirstBetBlanksTheCell)
     EXPECT_EQ(w.Text("betline-error"), "Not enough balance for this bet.");
 }
 
+TEST(VkSlip, AnAcceptedAnswerThatNamesNoStakeBooksTheStakeSent)
+{
+    VkScreenTestWorld w;
+    w.MountOpen("1000");
+    w.Press("stake-plus");
+    w.TapCell("raids_under_135");
+    w.Commit();
+    BetAck ack;
+    ack.BetId = 9;
+    ack.Selection = "raids_under_135";
+    w.Duel->Bets.at(0).OnAck(ack);
+    EXPECT_EQ(w.Screen->CurrentStakeOn("raids_under_135"), Platform::Decimal(110));
+    EXPECT_EQ(w.CellLabel("raids_under_135", "vk__cell-stake"), w.Amount("110"));
+    // No balance in the answer: the figure stays.
+    EXPECT_EQ(w.Text("balance-amount"), w.Figure("1000"));
+}
+
 TEST(VkSlip, ATapOnARowShowsItsMarketWhicheverTabIsOpen)
 {
     VkScreenTestWorld w;
