@@ -10,6 +10,7 @@
 #include "GameKit/VirtualSports/SportGloss.h"
 #include "GameKit/VirtualSports/SportText.h"
 #include "Games/VirtualKabaddi/VkBoard.h"
+#include "Games/VirtualKabaddi/VkMatElement.h"
 #include "Games/VirtualKabaddi/VkTexts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -148,8 +149,12 @@ void VirtualKabaddiScreen::Bind()
     _contextPanel = root->Q<Element>("context");
     _contextToggle = root->Q<Element>("context-toggle");
 
-    // FIXME: the mat (VkMatElement, classed "vk__mat") goes in as the stage's first child once its
-    // art lands; the stage holds the scoreboard until then.
+    if (_stage != nullptr) {
+        auto mat = std::make_shared<VkMatElement>();
+        mat->AddClass("vk__mat");
+        _mat = mat.get();
+        _stage->Insert(0, std::move(mat));
+    }
     if (_lower != nullptr) {
         auto veil = Client::Feel::GradientFill::In(_lower, Client::Feel::GradientRamp::Veil,
                                                    Client::Feel::GradientShape::Vertical);

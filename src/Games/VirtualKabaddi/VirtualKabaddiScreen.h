@@ -53,6 +53,8 @@ namespace Casino::Games::VirtualKabaddi {
 // round's phase and countdown, the sealed duel and its raid-by-raid replay on the mat and the
 // scoreboard, the settlement, recent duels and trends. The server draws and settles every duel.
 // Feed events, taps and a 100 ms tick drive it. Main thread.
+class VkMatElement;
+
 class VirtualKabaddiScreen
 {
 public:
@@ -173,6 +175,9 @@ private:
     void Tick();
     void OnOpened(const Rounds::RoundOpened& e);
     void OnLocked(const Rounds::RoundLocked& e);
+    void OnMatStep();
+    // The slow motion time in whole ms, at least 1 (1 while the timings are unknown).
+    [[nodiscard]] int64_t SlowMs() const;
     void ResetScoreboard();
     void ShowPreDuel(bool on);
     void HideStamp();
@@ -229,8 +234,9 @@ private:
     Platform::Ui::Label* _phaseClock = nullptr;
     Platform::Ui::Element* _board = nullptr;
     Platform::Ui::ScrollView* _boardScroll = nullptr;
-    // Hosts the mat (its art element goes in as the stage's first child).
+    // Hosts the mat, its first child.
     Platform::Ui::Element* _stage = nullptr;
+    VkMatElement* _mat = nullptr;
     Platform::Ui::Element* _lower = nullptr;
     Platform::Ui::Element* _stampSuper = nullptr;
     Platform::Ui::Label* _stampTitle = nullptr;

@@ -1,6 +1,9 @@
+#include "Feel/Feedback/GameFeedback.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Rounds/RoundText.h"
 #include "Games/VirtualKabaddi/LiveVirtualKabaddiFeed.h"
 #include "Games/VirtualKabaddi/VirtualKabaddiScreen.h"
+#include "Games/VirtualKabaddi/VkMatElement.h"
 #include "Games/VirtualKabaddi/VkPrices.h"
 #include "Games/VirtualKabaddi/VkTexts.h"
 #include "Platform/Core/Log.h"
@@ -14,7 +17,7 @@
 // The round flow: the feed's life, the phase and its countdown, a duel opening and locking.
 // FIXME: the draw and its raid-by-raid replay, the settlement, recent duels, trends and the room's
 // bet count are still to come (the feed's Drawn, SettledEvent, MyResult and Watchers are not heard
-// yet), as is the mat on the stage.
+// yet).
 namespace Casino::Games::VirtualKabaddi {
 
 using Models::RoundPhase;
@@ -111,6 +114,8 @@ void VirtualKabaddiScreen::Detach()
 {
     if (_root == nullptr || _stopped) return;
     _stopped = true;
+    // The mat lives with the document: its warm-up would step on after the screen has gone.
+    if (_mat != nullptr) _mat->StopWarmup();
     // The flow goes first: its tick and its error clearing end with it.
     _flow.reset();
     _rail.reset();
@@ -215,6 +220,7 @@ void VirtualKabaddiScreen::OnOpened(const Rounds::RoundOpened& e)
         _sealedLine->RemoveClass("is-verdict");
         _sealedLine->SetText(std::string(VkTexts::kSealedOpen));
     }
+    if (_mat != nullptr) _mat->NewDuel();
 }
 
 void VirtualKabaddiScreen::OnLocked(const Rounds::RoundLocked& e)
@@ -228,6 +234,22 @@ void VirtualKabaddiScreen::OnLocked(const Rounds::RoundLocked& e)
     SetText(_verdict, VkTexts::kVerdictSealed);
     SetText(_sealedLine, VkTexts::kSealedLocked);
     SetClassOn(_stage, "is-running", true);
+    if (_mat != nullptr) {
+        _mat->Sealed();
+        _mat->StartWarmup(SlowMs(), _life.Bind([this] { OnMatStep(); }));
+    }
+}
+
+void VirtualKabaddiScreen::OnMatStep()
+{
+    if (_stopped) return;
+    _context.Feel().Play(Client::Feel::GameSound::BetTick, WarmupVolume);
+}
+
+int64_t VirtualKabaddiScreen::SlowMs() const
+{
+    if (!_motion) return 1;
+    return std::max<int64_t>(1, static_cast<int64_t>(_motion->SlowMs()));
 }
 
 // --- the scoreboard
@@ -240,6 +262,7 @@ void VirtualKabaddiScreen::ResetScoreboard()
     SetText(_raidCount, "");
     if (_raidRail != nullptr) _raidRail->Clear();
     MarkLeader(0, 0);
+    if (_mat != nullptr) _mat->NewDuel();
 }
 
 void VirtualKabaddiScreen::ShowPreDuel(bool on)
