@@ -176,7 +176,6 @@ void VirtualKabaddiScreen::Bind()
     _context.Feel().ArmOnFirstGesture(root);
 
     _flow->BindBalance(root->Q<Label>("balance-amount"));
-    _flow->BindCountdown(_phaseBar, _phaseClock);
     _flow->BindError(_betlineError, [this] { SyncDockSummary(); });
     _flow->SetPlaceWord("card");
     _banner = std::make_unique<RoundCards::ResultBanner>(root, kPrefix, _context.Amounts(),
