@@ -5,6 +5,7 @@
 // older ball's timer off a newer ball.
 #include "Games/VirtualCricket/VcGroundElement.h"
 
+#include "Games/support/ArtPanel.h"
 #include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
@@ -27,6 +28,8 @@ namespace Casino::Games::VirtualCricket {
 namespace {
 
 using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::InRgb;
+using Casino::Games::Testing::Rgb;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -65,11 +68,6 @@ constexpr std::string_view kSheet = R"(
 .no-lit { border-top-color: rgba(255, 208, 64, 0); }
 )";
 
-constexpr Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
-}
-
 const Color kChalk = Rgb(0xf0, 0xf0, 0xe0);
 const Color kGrass = Rgb(0x20, 0x80, 0x40);
 const Color kLit = Rgb(0xff, 0xd0, 0x40);
@@ -89,20 +87,6 @@ constexpr float kW = 400, kH = 300, kU = 2;
 float Rad(float degrees)
 {
     return degrees * std::numbers::pi_v<float> / 180;
-}
-
-// The commands of one kind whose colour has these red, green and blue, whatever its alpha.
-std::vector<const DrawCommand*> InRgb(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands) {
-        if (c.Kind != kind) continue;
-        const Color& k = kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor;
-        if (std::abs(k.R - colour.R) <= 0.004f && std::abs(k.G - colour.G) <= 0.004f &&
-            std::abs(k.B - colour.B) <= 0.004f)
-            found.push_back(&c);
-    }
-    return found;
 }
 
 struct Extent
@@ -153,38 +137,10 @@ std::vector<std::pair<Vec2, Vec2>> Segments(const DrawCommand& command)
     return out;
 }
 
-class VcGround : public ::testing::Test
+class VcGround : public Testing::ArtPanel<G>
 {
 protected:
-    VcGround()
-    {
-        panel.SetSize({600, 400});
-        panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(kSheet, "vc-ground.css"));
-    }
-
-    std::shared_ptr<G> Make(std::string_view extra = "")
-    {
-        auto ground = std::make_shared<G>();
-        ground->AddClass("ground");
-        if (!extra.empty()) ground->AddClass(extra);
-        panel.Root().Add(ground);
-        Settle();
-        return ground;
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            panel.Update(now);
-    }
-    void Advance(int64_t ms)
-    {
-        now += ms;
-        panel.Update(now);
-    }
-    static DrawList Paint(G& ground) { return Platform::Testing::Record(ground); }
-
-    Platform::Ui::Panel panel;
-    int64_t now = 1000;
+    VcGround() : ArtPanel(kSheet, "vc-ground.css", "ground") {}
 };
 
 // ---- where things stand -------------------------------------------------------------------------

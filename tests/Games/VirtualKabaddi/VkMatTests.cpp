@@ -7,6 +7,7 @@
 #include "Games/VirtualKabaddi/VkRaiderElement.h"
 
 #include "GameKit/VirtualSports/SportArt.h"
+#include "Games/support/ArtPanel.h"
 #include "Games/support/DrawListQueries.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
@@ -28,6 +29,8 @@ namespace Casino::Games::VirtualKabaddi {
 namespace {
 
 using Casino::Games::Testing::InColour;
+using Casino::Games::Testing::InRgb;
+using Casino::Games::Testing::Rgb;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -70,11 +73,6 @@ constexpr std::string_view kSheet = R"(
 .flat-raider .vk__mat-raider { height: 0; }
 )";
 
-constexpr Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
-}
-
 const Color kLine = Rgb(0xf0, 0xf0, 0xe0);
 const Color kMat = Rgb(0xc0, 0x50, 0x30);
 const Color kLit = Rgb(0xff, 0xd0, 0x40);
@@ -90,20 +88,6 @@ const Color kFloor = Rgb(0x40, 0x30, 0x28).WithAlpha(0.6f); // the benches take 
 
 constexpr float kTol = 0.02f;
 constexpr float kW = 400, kH = 300, kU = 2;
-
-// The commands of one kind whose colour has these red, green and blue, whatever the alpha.
-std::vector<const DrawCommand*> AnyAlpha(const DrawList& list, DrawKind kind, const Color& colour)
-{
-    std::vector<const DrawCommand*> found;
-    for (const DrawCommand& c : list.Commands) {
-        if (c.Kind != kind) continue;
-        const Color& k = kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor;
-        if (std::abs(k.R - colour.R) <= 0.004f && std::abs(k.G - colour.G) <= 0.004f &&
-            std::abs(k.B - colour.B) <= 0.004f)
-            found.push_back(&c);
-    }
-    return found;
-}
 
 // The points a command moves and draws lines to, in order.
 std::vector<Vec2> Points(const DrawCommand& command)
@@ -160,38 +144,10 @@ float PercentOf(const Platform::Ui::Element& e, Platform::Ui::PropertyId id)
     return length.Value;
 }
 
-class VkMat : public ::testing::Test
+class VkMat : public Testing::ArtPanel<M>
 {
 protected:
-    VkMat()
-    {
-        panel.SetSize({600, 400});
-        panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(kSheet, "vk-mat.css"));
-    }
-
-    std::shared_ptr<M> Make(std::string_view extra = "")
-    {
-        auto mat = std::make_shared<M>();
-        mat->AddClass("mat");
-        if (!extra.empty()) mat->AddClass(extra);
-        panel.Root().Add(mat);
-        Settle();
-        return mat;
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            panel.Update(now);
-    }
-    void Advance(int64_t ms)
-    {
-        now += ms;
-        panel.Update(now);
-    }
-    static DrawList Paint(Platform::Ui::Element& element) { return Platform::Testing::Record(element); }
-
-    Platform::Ui::Panel panel;
-    int64_t now = 1000;
+    VkMat() : ArtPanel(kSheet, "vk-mat.css", "mat") {}
 };
 
 // ---- the surface --------------------------------------------------------------------------------
@@ -357,8 +313,8 @@ TEST_F(VkMat, TheFourHundredByThreeHundredMatLaysItsSurfaceLinesAndFloorToSize)
     ASSERT_EQ(darkHalf.size(), 1U);
     EXPECT_NEAR(MaxX(*darkHalf[0]), 200, kTol);
     EXPECT_EQ(InColour(list, DrawKind::Fill, kFlood.WithAlpha(0.055f)).size(), 2U);
-    EXPECT_TRUE(AnyAlpha(list, DrawKind::Stroke, kHeat).empty());
-    EXPECT_TRUE(AnyAlpha(list, DrawKind::Fill, kHeat).empty());
+    EXPECT_TRUE(InRgb(list, DrawKind::Stroke, kHeat).empty());
+    EXPECT_TRUE(InRgb(list, DrawKind::Fill, kHeat).empty());
 }
 
 TEST_F(VkMat, ATinyUnitKeepsTheBonusLinesAPixelWide)
@@ -380,7 +336,7 @@ TEST_F(VkMat, TheStandSeatsFiveRowsOfFortyEight)
     std::size_t seats = 0;
     std::vector<Vec2> firstRow;
     for (const Color& ink : {kAngaar, kToofan, kSteel, kCrowd})
-        for (const DrawCommand* c : AnyAlpha(list, DrawKind::Fill, ink)) {
+        for (const DrawCommand* c : InRgb(list, DrawKind::Fill, ink)) {
             const auto points = Points(*c);
             if (points.size() % 4 != 0) continue;
             const float side = points[1].X - points[0].X;
@@ -434,9 +390,9 @@ TEST_P(VkMatLayer, ATransparentChannelSkipsItsLayerAlone)
         return list;
     };
     const DrawList whole = paint("");
-    ASSERT_FALSE(AnyAlpha(whole, row.Kind, row.Gone).empty()) << "the layer shows with its colour";
+    ASSERT_FALSE(InRgb(whole, row.Kind, row.Gone).empty()) << "the layer shows with its colour";
     const DrawList list = paint(row.Class);
-    EXPECT_TRUE(AnyAlpha(list, row.Kind, row.Gone).empty());
+    EXPECT_TRUE(InRgb(list, row.Kind, row.Gone).empty());
     // The other layers stay: the mat, its outline and a side's figures.
     EXPECT_EQ(InColour(list, DrawKind::Fill, kMat).size(), 1U);
     if (row.Lines) {
@@ -569,7 +525,7 @@ TEST_F(VkMat, ASuperRaidBySideARunsDeepFellsThreeAndGoesHomeAfterItsHold)
     EXPECT_FLOAT_EQ(mat->RaiderP(), 0.06f);
     EXPECT_FLOAT_EQ(mat->RaiderU(), 0.56f);
     const DrawList idle = Paint(*mat);
-    EXPECT_TRUE(AnyAlpha(idle, DrawKind::Fill, kHeat).empty());
+    EXPECT_TRUE(InRgb(idle, DrawKind::Fill, kHeat).empty());
     EXPECT_TRUE(InColour(idle, DrawKind::Fill, kToofan.WithAlpha(0.88f)).empty());
     EXPECT_EQ(InColour(idle, DrawKind::Fill, kToofan).size(), 6U);
     EXPECT_EQ(InColour(idle, DrawKind::Fill, kAngaar).size(), 6U);
