@@ -1,10 +1,8 @@
 #include "Games/VirtualCricket/VcGroundElement.h"
 
 #include "GameKit/VirtualSports/SportArt.h"
-#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Style/InlineStyle.h"
 #include "Platform/Ui/Style/ResolvedStyle.h"
-#include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
@@ -76,16 +74,6 @@ Vec2 VcGroundFrame::BatPoint() const
 VcGroundElement::VcGroundElement()
     : _probes(*this, InkClass, InkNames), _ball(std::make_shared<Platform::Ui::Element>())
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
-    // The first layout may land after the first paint: draw once more when the panel has us.
-    RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](Platform::Ui::AttachToPanelEvent&) {
-        Schedule().Execute([this] { MarkDirtyRepaint(); }).StartingIn(kSettleMs);
-    });
     _ball->AddClass(BallClass);
     _ball->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     _ball->Style().SetPosition(Platform::Ui::Position::Absolute);
@@ -96,7 +84,7 @@ VcGroundElement::VcGroundElement()
 void VcGroundElement::Reset()
 {
     StopWarmup();
-    ++_generation;
+    Supersede();
     _side.reset();
     _wheel.clear();
     _bowled = false;
@@ -139,7 +127,7 @@ void VcGroundElement::Deliver(std::string_view side, int ball, int runs, bool wi
 {
     // 1. Whatever was pending belongs to an older ball from here on.
     StopWarmup();
-    const uint64_t generation = ++_generation;
+    const uint64_t generation = Supersede();
     // 2. A new batting side starts a new wagon wheel.
     if (!_side || *_side != side) {
         _side = std::string(side);
@@ -198,15 +186,6 @@ void VcGroundElement::Home()
 {
     _ball->AddClass(PlacingClass);
     PlaceBall(BatX, BallY);
-}
-
-void VcGroundElement::Later(int64_t delayMs, uint64_t generation, std::function<void()> run)
-{
-    Schedule()
-        .Execute([this, generation, run = std::move(run)] {
-            if (generation == _generation) run();
-        })
-        .StartingIn(delayMs);
 }
 
 void VcGroundElement::Paint(Platform::Ui::Painter2D& painter) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/VirtualSports/InkProbes.h"
+#include "GameKit/VirtualSports/SportArtElement.h"
 #include "Platform/Ui/Documents/Scheduler.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <array>
@@ -55,7 +55,7 @@ struct VcGroundFrame
 //   left border colour      the strip and upright stumps
 //   bottom border width     the stroke unit u; nothing is drawn while it is not above 0
 // A probe whose colour is transparent leaves its layer out.
-class VcGroundElement final : public Platform::Ui::Element
+class VcGroundElement final : public VirtualSports::SportArtElement
 {
 public:
     static constexpr std::string_view InkClass = "vc__ground-ink";
@@ -175,7 +175,6 @@ public:
     [[nodiscard]] const std::vector<Shot>& Wheel() const { return _wheel; }
     [[nodiscard]] const std::optional<std::string>& Side() const { return _side; }
     [[nodiscard]] bool Bowled() const { return _bowled; }
-    [[nodiscard]] uint64_t Generation() const { return _generation; }
     [[nodiscard]] bool IsWarmingUp() const { return _warmup.has_value(); }
     [[nodiscard]] const VirtualSports::InkProbes& Probes() const { return _probes; }
 
@@ -200,10 +199,8 @@ private:
     static void Draw(Platform::Ui::Painter2D& painter, const VcGroundFrame& frame, const Palette& palette,
                      const Scene& scene);
 
-    void Paint(Platform::Ui::Painter2D& painter) const;
+    void Paint(Platform::Ui::Painter2D& painter) const override;
     void Home();
-    // Runs after delayMs only while the ground is still at this generation.
-    void Later(int64_t delayMs, uint64_t generation, std::function<void()> run);
 
     VirtualSports::InkProbes _probes;
     std::shared_ptr<Platform::Ui::Element> _ball;
@@ -211,7 +208,6 @@ private:
     std::vector<Shot> _wheel;
     std::optional<std::string> _side;
     bool _bowled = false;
-    uint64_t _generation = 0;
     std::optional<Platform::Ui::ScheduledItem> _warmup;
     uint64_t _warmBeat = 0;
 };

@@ -2,10 +2,8 @@
 
 #include "GameKit/VirtualSports/SportArt.h"
 #include "Games/VirtualKabaddi/VkRaiderElement.h"
-#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Style/InlineStyle.h"
 #include "Platform/Ui/Style/ResolvedStyle.h"
-#include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
@@ -32,16 +30,6 @@ float Held01(float v)
 VkMatElement::VkMatElement()
     : _probes(*this, InkClass, InkNames), _raider(std::make_shared<VkRaiderElement>())
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
-    // The first layout may land after the first paint: draw once more when the panel has us.
-    RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](Platform::Ui::AttachToPanelEvent&) {
-        Schedule().Execute([this] { MarkDirtyRepaint(); }).StartingIn(kSettleMs);
-    });
     _raider->AddClass(RaiderClass);
     _raider->Style().SetPosition(Platform::Ui::Position::Absolute);
     Add(_raider);
@@ -64,7 +52,7 @@ void VkMatElement::Reset()
 {
     _raided = -1;
     _event.reset();
-    ++_generation;
+    Supersede();
     StopWarmup();
     SetRaiderClass(RaidingClass, false);
     SetRaiderClass(HeldClass, false);
@@ -102,7 +90,7 @@ void VkMatElement::StopWarmup()
 
 void VkMatElement::Raid(bool byA, std::string_view kind, int64_t holdMs)
 {
-    const uint64_t generation = ++_generation;
+    const uint64_t generation = Supersede();
     StopWarmup();
     _homeIsLeft = byA;
     _raided = byA ? 1 : 0;
@@ -216,15 +204,6 @@ std::array<int, 6> VkMatElement::NearestToRaider(bool left) const
         order[k] = slot;
     }
     return order;
-}
-
-void VkMatElement::Later(int64_t delayMs, uint64_t generation, std::function<void()> run)
-{
-    Schedule()
-        .Execute([this, generation, run = std::move(run)] {
-            if (generation == _generation) run();
-        })
-        .StartingIn(delayMs);
 }
 
 void VkMatElement::SetRaiderClass(std::string_view cls, bool on)

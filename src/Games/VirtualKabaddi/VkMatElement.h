@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/VirtualSports/InkProbes.h"
+#include "GameKit/VirtualSports/SportArtElement.h"
 #include "Platform/Ui/Documents/Scheduler.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <array>
@@ -32,7 +32,7 @@ class VkRaiderElement;
 //   left border colour      the lobby strips
 //   bottom border width     the line unit W; nothing is drawn while it is not above 0
 // A probe whose colour is transparent leaves its layer out.
-class VkMatElement final : public Platform::Ui::Element
+class VkMatElement final : public VirtualSports::SportArtElement
 {
 public:
     static constexpr std::string_view InkClass = "vk__mat-ink";
@@ -149,7 +149,6 @@ public:
     [[nodiscard]] float RaiderP() const { return _raiderP; }
     [[nodiscard]] float RaiderU() const { return _raiderU; }
     [[nodiscard]] bool HomeIsLeft() const { return _homeIsLeft; }
-    [[nodiscard]] uint64_t Generation() const { return _generation; }
     [[nodiscard]] bool IsWarmingUp() const { return _warmup.has_value(); }
     [[nodiscard]] const VirtualSports::InkProbes& Probes() const { return _probes; }
 
@@ -177,16 +176,13 @@ private:
     static void Draw(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box, const Palette& palette,
                      const Scene& scene);
 
-    void Paint(Platform::Ui::Painter2D& painter) const;
-    // Runs after delayMs only while the mat is still at this generation.
-    void Later(int64_t delayMs, uint64_t generation, std::function<void()> run);
+    void Paint(Platform::Ui::Painter2D& painter) const override;
     void SetRaiderClass(std::string_view cls, bool on);
 
     VirtualSports::InkProbes _probes;
     std::shared_ptr<VkRaiderElement> _raider;
     int _raided = -1;
     std::optional<std::string> _event;
-    uint64_t _generation = 0;
     bool _homeIsLeft = true;
     std::optional<Platform::Ui::ScheduledItem> _warmup;
     uint64_t _warmBeat = 0;

@@ -2,9 +2,7 @@
 
 #include "GameKit/VirtualSports/SportArt.h"
 #include "Games/VirtualKabaddi/VkFigurePen.h"
-#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Style/ResolvedStyle.h"
-#include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <cmath>
@@ -12,23 +10,6 @@
 namespace Casino::Games::VirtualKabaddi {
 
 using Platform::Ui::Vec2;
-
-namespace {
-constexpr int64_t kSettleMs = 1;
-} // namespace
-
-VkRaiderElement::VkRaiderElement()
-{
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](Platform::Ui::AttachToPanelEvent&) {
-        Schedule().Execute([this] { MarkDirtyRepaint(); }).StartingIn(kSettleMs);
-    });
-}
 
 void VkRaiderElement::Paint(Platform::Ui::Painter2D& painter) const
 {

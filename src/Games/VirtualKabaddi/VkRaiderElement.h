@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
+#include "GameKit/VirtualSports/SportArtElement.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <string_view>
@@ -14,10 +14,10 @@ namespace Casino::Games::VirtualKabaddi {
 // The raider the mat moves over its surface: one figure leaning and reaching toward +x (for
 // either side), filled in the element's resolved text colour and sized by its content box. The
 // style sheet sizes and anchors the box on the point the mat places it at.
-class VkRaiderElement final : public Platform::Ui::Element
+class VkRaiderElement final : public VirtualSports::SportArtElement
 {
 public:
-    VkRaiderElement();
+    VkRaiderElement() = default;
 
     [[nodiscard]] std::string_view TypeName() const override { return "VkRaiderElement"; }
 
@@ -26,7 +26,7 @@ public:
                      const Platform::Ui::Color& colour);
 
 private:
-    void Paint(Platform::Ui::Painter2D& painter) const;
+    void Paint(Platform::Ui::Painter2D& painter) const override;
 };
 
 } // namespace Casino::Games::VirtualKabaddi
