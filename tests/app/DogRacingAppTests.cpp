@@ -2,7 +2,7 @@
 // through the server's control and every bet tapped on the screen's own tabs and trap rows: win,
 // place and forecast bets with a beaten row settled together, a loss by a nose with its photo, a
 // bet answered only once the next race opened, a reply without a balance, the race's sealed
-// commitment and bets list, and a guest on practice credits.
+// commitment and bets list, trap buttons that stay put, and a guest on practice credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -24,6 +24,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::AppLevel {
@@ -95,9 +96,11 @@ public:
     }
 };
 
-class DogRacingFlow : public ::testing::Test
+// A signed-in player at the table, on a server run with these options.
+class DogRacingTable : public ::testing::Test
 {
 protected:
+    explicit DogRacingTable(AppFixtureOptions options) : app(std::move(options)) {}
     void SetUp() override
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
@@ -106,9 +109,77 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    AppFixture app{RaceOptions()};
+    AppFixture app;
     DogTrack track{app};
 };
+
+class DogRacingFlow : public DogRacingTable
+{
+protected:
+    DogRacingFlow() : DogRacingTable(RaceOptions()) {}
+};
+
+// No bots: every bet on the list is one the test placed.
+class DogRacingQuietFlow : public DogRacingTable
+{
+protected:
+    DogRacingQuietFlow() : DogRacingTable(QuietOptions()) {}
+    static AppFixtureOptions QuietOptions()
+    {
+        AppFixtureOptions options;
+        options.ServerOptions = SharedRoundServer(kSlug, 5000, 1500, 1000, 2500, 0);
+        return options;
+    }
+    // Where the six trap buttons sit on the screen.
+    [[nodiscard]] std::vector<Platform::Ui::Rect> TrapBoxes() const
+    {
+        std::vector<Platform::Ui::Rect> boxes;
+        for (int trap = 1; trap <= 6; ++trap) {
+            Element* button = app.Find("runner-" + std::to_string(trap));
+            boxes.push_back(button != nullptr ? button->WorldBound() : Platform::Ui::Rect{});
+        }
+        return boxes;
+    }
+    [[nodiscard]] std::size_t ListedBets() const
+    {
+        Element* proof = app.Find("proof");
+        return proof != nullptr ? proof->Query<Element>({}, "dr__proof-row").size() : 0;
+    }
+};
+
+// The bets list grows from none to three rows and the card's tabs change its line: the trap
+// buttons stay where the player's finger found them.
+TEST_F(DogRacingQuietFlow, TheTrapButtonsStayPutWhateverTheBetsListAndTheTabShow)
+{
+    ASSERT_TRUE(track.FreshRound());
+    app.Frames(3);
+    ASSERT_EQ(ListedBets(), 0u);
+    const std::vector<Platform::Ui::Rect> before = TrapBoxes();
+    for (const Platform::Ui::Rect& box : before)
+        ASSERT_GT(box.Width * box.Height, 0.0f) << "a trap button has no box";
+    const auto expectSame = [&](const char* when) {
+        app.Frames(3);
+        const std::vector<Platform::Ui::Rect> now = TrapBoxes();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].X, before[i].X, 0.5f) << "trap " << i + 1 << " " << when;
+            EXPECT_NEAR(now[i].Y, before[i].Y, 0.5f) << "trap " << i + 1 << " " << when;
+            EXPECT_NEAR(now[i].Width, before[i].Width, 0.5f) << "trap " << i + 1 << " " << when;
+            EXPECT_NEAR(now[i].Height, before[i].Height, 0.5f) << "trap " << i + 1 << " " << when;
+        }
+    };
+    const std::string hundred = std::string(kRupee) + "100.00";
+    ASSERT_TRUE(track.Bet(1, hundred));
+    ASSERT_TRUE(app.WaitFor([&] { return ListedBets() == 1; })) << app.TextOf("proof-count");
+    expectSame("with one bet listed");
+    ASSERT_TRUE(track.Bet(2, hundred));
+    ASSERT_TRUE(track.Bet(3, hundred));
+    ASSERT_TRUE(app.WaitFor([&] { return ListedBets() == 3; })) << app.TextOf("proof-count");
+    expectSame("with three bets listed");
+    ASSERT_TRUE(app.Click("tab-place"));
+    expectSame("on the place tab, whose line runs to two lines");
+    ASSERT_TRUE(app.Click("tab-forecast"));
+    expectSame("on the forecast tab with its clear button");
+}
 
 // Each lane's rail runs the track's width, so the field has the whole stage to run on.
 TEST_F(DogRacingFlow, TheLanesRunTheTracksWholeWidth)
