@@ -2,7 +2,8 @@
 // through the server's control and every bet tapped on the screen's own tabs and trap rows: win,
 // place and forecast bets with a beaten row settled together, a loss by a nose with its photo, a
 // bet answered only once the next race opened, a reply without a balance, the race's sealed
-// commitment and bets list, trap buttons that stay put, and a guest on practice credits.
+// commitment and bets list, trap buttons that stay put, a stage whose cards cover no lane, and a
+// guest on practice credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -193,6 +195,45 @@ TEST_F(DogRacingFlow, TheLanesRunTheTracksWholeWidth)
     for (Element* rail : rails)
         EXPECT_GT(rail->Layout().Width, 0.7f * width)
             << "a rail of " << rail->Layout().Width << " in " << width;
+}
+
+// Nothing the stage lays over itself hides a lane or the trend pills: the sealed card and the
+// photo card (never shown together) share a strip of their own under the lanes, the banner lies
+// over that strip and the pills (which it restates), and opening the slip moves no lane.
+TEST_F(DogRacingFlow, NothingOnTheStageCoversALaneOrThePills)
+{
+    app.Frames(3);
+    const auto box = [&](const char* name) {
+        Element* element = app.Find(name);
+        return element != nullptr ? element->WorldBound() : Platform::Ui::Rect{};
+    };
+    const auto overlap = [](const Platform::Ui::Rect& a, const Platform::Ui::Rect& b) {
+        const float w = std::min(a.X + a.Width, b.X + b.Width) - std::max(a.X, b.X);
+        const float h = std::min(a.Y + a.Height, b.Y + b.Height) - std::max(a.Y, b.Y);
+        return w > 0.5f && h > 0.5f;
+    };
+    const Platform::Ui::Rect lanes = box("track");
+    // The pills' row: the strip holds none before a race has finished.
+    Element* trends = app.Find("trends");
+    ASSERT_NE(trends, nullptr);
+    const Platform::Ui::Rect pills = trends->Parent()->WorldBound();
+    ASSERT_GT(lanes.Height, 0.0f);
+    ASSERT_GT(pills.Width * pills.Height, 0.0f);
+    for (const char* over : {"sealed-card", "photo"}) {
+        const Platform::Ui::Rect card = box(over);
+        ASSERT_GT(card.Width * card.Height, 0.0f) << over << " has no box";
+        EXPECT_FALSE(overlap(card, lanes)) << over << " covers a lane";
+        EXPECT_FALSE(overlap(card, pills)) << over << " covers the pills";
+    }
+    EXPECT_FALSE(overlap(box("result"), lanes)) << "the banner covers a lane";
+
+    ASSERT_TRUE(app.Click("slip-toggle"));
+    app.Frames(3);
+    ASSERT_TRUE(app.HasClass("slip-panel", "is-open"));
+    const Platform::Ui::Rect opened = box("track");
+    EXPECT_NEAR(opened.Y, lanes.Y, 0.5f);
+    EXPECT_NEAR(opened.Height, lanes.Height, 0.5f) << "the open slip squeezes the lanes";
+    EXPECT_FALSE(overlap(box("result"), opened)) << "the banner covers a lane with the slip open";
 }
 
 // Order 1, 2, 3, 4, 5, 6: Raftaar wins at 3.16, Jugnu places at 2.13, Raftaar then Jugnu is the
