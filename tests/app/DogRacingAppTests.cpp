@@ -2,8 +2,8 @@
 // through the server's control and every bet tapped on the screen's own tabs and trap rows: win,
 // place and forecast bets with a beaten row settled together, a loss by a nose with its photo, a
 // bet answered only once the next race opened, a reply without a balance, the race's sealed
-// commitment and bets list, trap buttons that stay put, a stage whose cards cover no lane, and a
-// guest on practice credits.
+// commitment and bets list, trap buttons that stay put, a stage whose cards cover no lane, lanes
+// and dogs that fill a larger phone's stage, and a guest on practice credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -196,6 +197,73 @@ TEST_F(DogRacingFlow, TheLanesRunTheTracksWholeWidth)
         EXPECT_GT(rail->Layout().Width, 0.7f * width)
             << "a rail of " << rail->Layout().Width << " in " << width;
 }
+
+// On each phone the six lanes share the track's whole height (no empty felt above or below the
+// field), their trap numbers grow with them, and every dog is drawn at the size its rail gives it:
+// as tall as 0.78 of the rail or as long as 0.32 of it, whichever is smaller, so the larger screen
+// runs larger dogs.
+struct PhoneSize
+{
+    int Width;
+    int Height;
+};
+
+class DogRacingField : public ::testing::TestWithParam<PhoneSize>
+{
+protected:
+    static AppFixtureOptions SizedOptions()
+    {
+        AppFixtureOptions options = RaceOptions();
+        options.Width = GetParam().Width;
+        options.Height = GetParam().Height;
+        return options;
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    AppFixture app{SizedOptions()};
+    DogTrack track{app};
+};
+
+TEST_P(DogRacingField, TheLanesFillTheTrackAndTheDogsGrowWithTheirRails)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.SignInDirectly();
+    ASSERT_TRUE(track.Open());
+    app.Frames(4);
+    Element* field = app.Find("track");
+    ASSERT_NE(field, nullptr);
+    const float trackHeight = field->Layout().Height;
+    const std::vector<Element*> lanes = field->Query<Element>({}, "dr__lane");
+    ASSERT_EQ(lanes.size(), 6u);
+    float lanesHeight = 0;
+    for (Element* lane : lanes)
+        lanesHeight += lane->Layout().Height;
+    // The lanes' gaps (a few pixels each) are all the track leaves.
+    EXPECT_GT(lanesHeight, 0.9f * trackHeight) << lanesHeight << " of " << trackHeight;
+    // The trap numbers grow with their lanes: at least a quarter of the lane's height.
+    for (Element* lane : lanes) {
+        Element* number = lane->Q<Element>({}, "dr__trap");
+        ASSERT_NE(number, nullptr);
+        EXPECT_GE(number->Layout().Height, 0.25f * lane->Layout().Height)
+            << "a trap number of " << number->Layout().Height << " in a lane of " << lane->Layout().Height;
+    }
+    for (Element* rail : field->Query<Element>({}, "dr__lane-rail")) {
+        const Platform::Ui::Rect box = rail->Layout();
+        Element* dog = rail->Q<Element>({}, "dr__dog");
+        ASSERT_NE(dog, nullptr);
+        const float width = std::floor(std::min(box.Height * 0.78f * 2.0f, box.Width * 0.32f));
+        EXPECT_NEAR(dog->Layout().Width, width, 1.0f) << "rail " << box.Width << "x" << box.Height;
+        EXPECT_NEAR(dog->Layout().Height, std::floor(width / 2), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, DogRacingField, ::testing::Values(PhoneSize{390, 844}, PhoneSize{720, 1280}),
+                         [](const ::testing::TestParamInfo<PhoneSize>& phone) {
+                             return std::to_string(phone.param.Width) + "x" +
+                                    std::to_string(phone.param.Height);
+                         });
 
 // Nothing the stage lays over itself hides a lane or the trend pills: the sealed card and the
 // photo card (never shown together) share a strip of their own under the lanes, the banner lies

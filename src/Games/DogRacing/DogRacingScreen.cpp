@@ -12,6 +12,7 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
@@ -75,6 +76,9 @@ void DogRacingScreen::Attach(Element* documentRoot, Client::Framework::GameConte
     _root = _flow->AttachUnder(*documentRoot, kRootName, _context);
     Bind();
     BuildTrack();
+    if (_track != nullptr)
+        _track->RegisterCallback<Platform::Ui::GeometryChangedEvent>(_life.Bind(
+            [this](Platform::Ui::GeometryChangedEvent& event) { FitStage(event.NewRect.Height); }));
     BuildCard();
     DressControls();
     _context.Feel().ArmOnFirstGesture(_root);
@@ -443,6 +447,17 @@ void DogRacingScreen::SetReducedMotion(bool on)
         _root->AddClass("reduce-motion");
     else
         _root->RemoveClass("reduce-motion");
+}
+
+void DogRacingScreen::FitStage(float trackHeight)
+{
+    if (_track == nullptr || _track->Parent() == nullptr || _lanes.empty()) return;
+    Element* stage = _track->Parent();
+    const bool roomy = trackHeight / static_cast<float>(_lanes.size()) >= RoomyLanePx;
+    if (roomy)
+        stage->AddClass(RoomyClass);
+    else
+        stage->RemoveClass(RoomyClass);
 }
 
 void DogRacingScreen::ToggleContext()

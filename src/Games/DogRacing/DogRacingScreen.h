@@ -87,6 +87,10 @@ public:
     static constexpr double DogHeightOfLane = 0.78;
     static constexpr double DogAspect = 2;
     static constexpr double DogWidthOfRail = 0.32;
+    // Lanes at least this tall (a larger phone's stage) carry larger trap numbers, names and
+    // places: the stage's furniture grows with its lanes.
+    static constexpr float RoomyLanePx = 60;
+    static constexpr std::string_view RoomyClass = "is-roomy";
     static constexpr int StakeStep = 10;
     static constexpr int DefaultStake = 100;
 
@@ -185,6 +189,8 @@ private:
     void SetBalance(const Models::Money& balance);
     void SetMargin(const std::string& text);
     void SetReducedMotion(bool on);
+    // The stage's look for lanes this tall.
+    void FitStage(float trackHeight);
     void ToggleContext();
     void MarkRunnersFromOutcome();
     void PresentSettlement(const Rounds::MyRoundResult& result);
