@@ -2,14 +2,16 @@
 // through the server's control and every bet tapped on the screen's own tabs and trap rows: win,
 // place and forecast bets with a beaten row settled together, a loss by a nose with its photo, a
 // bet answered only once the next race opened, a reply without a balance, the race's sealed
-// commitment and bets list, trap buttons that stay put, a stage whose cards cover no lane, lanes
-// and dogs that fill a larger phone's stage, and a guest on practice credits.
+// commitment and bets list, a link dropped mid-run, trap buttons that stay put, a stage whose
+// cards cover no lane, lanes and dogs that fill a larger phone's stage, and a guest on practice
+// credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
 #include "Json/JsonValue.h"
 #include "Models/FairnessRecords.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Net/Session/TokenStore.h"
@@ -458,6 +460,43 @@ TEST_F(DogRacingFlow, TheSealedCardCarriesTheRacesSeedHashAndTheProofListTheNewe
     EXPECT_TRUE(app.WaitFor([&] {
         return FairnessSettledRound(app, "dr-root") == "#" + std::to_string(race);
     })) << FairnessSettledRound(app, "dr-root");
+}
+
+// The link drops while the field runs and is held down: the phase line says so, the countdown
+// stops and a tap is refused in the course's words; once the link is back the next race plays and
+// settles, the banner and the wallet counting the lost race too.
+TEST_F(DogRacingFlow, ALinkDroppedMidRunSaysSoAndTheNextRaceSettlesWithTheWalletRight)
+{
+    ASSERT_TRUE(track.FreshRound());
+    const std::string hundred = std::string(kRupee) + "100.00";
+    ASSERT_TRUE(track.Bet(3, hundred));
+    // Chandni third: the bet is lost while the link is down.
+    ASSERT_GT(track.Pin({1, 2, 3, 4, 5, 6}, "neck"), 0);
+    ASSERT_TRUE(track.WaitForPhase("RACING"));
+    (void)app.Control("silent");
+    (void)app.Control("drop");
+    ASSERT_TRUE(track.WaitForPhase("LINK DOWN \u00B7 RECONNECTING")) << app.TextOf("phase-label");
+    EXPECT_TRUE(app.HasClass("phase-label", "dr__phase-label--offline"));
+    EXPECT_EQ(app.TextOf("phase-clock"), "") << "no countdown frozen at 0s";
+    ASSERT_TRUE(app.Click("runner-1"));
+    EXPECT_TRUE(app.WaitFor([&] {
+        return app.TextOf("betline-error") == "Cannot reach the track. Check your connection.";
+    })) << app.TextOf("betline-error");
+    EXPECT_EQ(track.TrapStake(1), "") << "nothing was sent";
+    (void)app.Control("resume");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }, kSharedRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "LINK DOWN \u00B7 RECONNECTING"; }))
+        << "the phase shown comes back with the link";
+
+    ASSERT_TRUE(track.FreshRound());
+    ASSERT_TRUE(track.Bet(1, hundred));
+    // Raftaar wins at 3.16: 1000 - 100 - 100 + 316.
+    ASSERT_GT(track.Pin({1, 2, 3, 4, 5, 6}, "neck"), 0);
+    ASSERT_TRUE(track.WaitForBanner()) << app.TextOf("phase-label");
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    EXPECT_EQ(app.TextOf("result-amount"), std::string("+") + kRupee + "316.00");
+    EXPECT_TRUE(track.WaitForBalance("1116.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(track.ServerBalance(), "1116.0000");
 }
 
 TEST(DogRacingDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)

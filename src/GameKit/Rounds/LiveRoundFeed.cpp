@@ -56,6 +56,8 @@ double LiveRoundFeed::Now()
 
 void LiveRoundFeed::Subscribe()
 {
+    // Followed again while the socket waits to reconnect, the link is down until it is back.
+    if (!_hooks.Attached()) _linkUp = _socket->State() != Net::SocketState::Reconnecting;
     _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
         return std::array{
@@ -66,6 +68,8 @@ void LiveRoundFeed::Subscribe()
             rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) { OnMySettled(e); }),
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& ack) { OnSubscribed(ack); }),
+            _socket->Disconnected.Subscribe([this] { SetLink(false); }),
+            _socket->Connected.Subscribe([this] { SetLink(true); }),
         };
     });
     _room.Join(_life.Watch());
@@ -95,6 +99,13 @@ Platform::Task<> LiveRoundFeed::ReadBalanceAsync(LiveRoundFeed* feed, Platform::
     if (feed->_balanceMoved.HandlerCount() == 0) co_return;
     feed->_balanceMoved.Raise(
         BalanceChanged{balance->ToWire(), std::string(kZeroDelta), std::string(kSnapshotReason)});
+}
+
+void LiveRoundFeed::SetLink(bool up)
+{
+    if (up == _linkUp) return;
+    _linkUp = up;
+    _linkChanged.Raise(up);
 }
 
 bool LiveRoundFeed::Admit(int64_t roundId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Rounds/IRoundFeed.h"
+#include "GameKit/Rounds/IRoundLink.h"
 #include "GameKit/Rounds/RoundDemoSettlement.h"
 #include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundLedger.h"
@@ -42,8 +43,9 @@ namespace Casino::Games::Rounds {
 // of rounds older than the current one and repeats of a round's phase), places bets over REST,
 // reports the player's settlements of the bets it placed and the pushed balance.
 // A subclass supplies PublishOutcome and, where it needs them, bet methods of its own over Send.
+// It also tells the realtime link's drops and returns while it follows (IRoundLink).
 // Main thread only. Requests and subscriptions in flight never touch a feed that has gone.
-class LiveRoundFeed : public virtual IRoundFeed
+class LiveRoundFeed : public virtual IRoundFeed, public virtual IRoundLink
 {
 public:
     static constexpr std::string_view kSlugRequiredMessage = "A game slug is required.";
@@ -63,6 +65,8 @@ public:
     Platform::Event<const RoundSettled&>& SettledEvent() override { return _settled; }
     Platform::Event<const MyRoundResult&>& MyResult() override { return _myResult; }
     Platform::Event<const BalanceChanged&>& BalanceMoved() override { return _balanceMoved; }
+    Platform::Event<bool>& LinkChanged() override { return _linkChanged; }
+    [[nodiscard]] bool LinkUp() const override { return _linkUp; }
 
     // Hooks the channel once, then (every time) starts the connection, claims the game's room
     // and reads the balance, neither awaited.
@@ -103,6 +107,7 @@ private:
     void OnMySettled(const Models::RoundSettledEvent& event);
     void OnBalance(const Models::BalanceChangedEvent& event);
     void OnSubscribed(const Models::SubscribeAck& ack);
+    void SetLink(bool up);
     // The stale-round guard: false drops the event; otherwise a positive id becomes current. The
     // one policy in which this feed differs from SharedRounds::LiveSharedRoundFeed, which passes stale
     // rounds on and leaves the rule to its table.
@@ -135,12 +140,14 @@ private:
     int64_t _currentRoundId = 0;
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     RoundLedger _ledger;
+    bool _linkUp = true;
 
     Platform::Event<const RoundOpened&> _opened;
     Platform::Event<const RoundLocked&> _locked;
     Platform::Event<const RoundSettled&> _settled;
     Platform::Event<const MyRoundResult&> _myResult;
     Platform::Event<const BalanceChanged&> _balanceMoved;
+    Platform::Event<bool> _linkChanged;
 };
 
 } // namespace Casino::Games::Rounds

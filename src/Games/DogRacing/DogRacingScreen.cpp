@@ -31,6 +31,7 @@ namespace {
 constexpr std::string_view kPhaseClasses[] = {"dr__phase-label--open", "dr__phase-label--locked",
                                               "dr__phase-label--settled"};
 constexpr std::string_view kBarLocked = "dr__phase-bar--locked";
+constexpr std::string_view kPhaseOffline = "dr__phase-label--offline";
 
 Money ReadMoney(const std::optional<std::string>& text)
 {
@@ -219,9 +220,11 @@ void DogRacingScreen::WireFeed()
     _feedHooks.push_back(feed.BetCountSeen().Subscribe([this](int32_t count) { OnBetCountSeen(count); }));
     _feedHooks.push_back(
         feed.FairnessSeen().Subscribe([this](const DrFairness& record) { OnFairnessSeen(record); }));
+    _feedHooks.push_back(feed.LinkChanged().Subscribe([this](bool up) { OnLinkChanged(up); }));
     _wired = true;
     feed.AttachRoom();
     feed.Subscribe();
+    if (!feed.LinkUp()) OnLinkChanged(false);
 }
 
 void DogRacingScreen::DetachFeed()
@@ -291,9 +294,11 @@ void DogRacingScreen::SetPhase(RoundPhase phase)
     if (_phaseLabel != nullptr) {
         for (std::string_view each : kPhaseClasses)
             _phaseLabel->RemoveClass(each);
+        _phaseLabel->RemoveClass(kPhaseOffline);
         _phaseLabel->SetText(std::string(word));
         if (!cls.empty()) _phaseLabel->AddClass(cls);
     }
+    if (!_linkUp) ShowLinkDown();
     RenderCard();
     if (_phaseBar != nullptr) {
         if (phase == RoundPhase::Open)
@@ -306,6 +311,12 @@ void DogRacingScreen::SetPhase(RoundPhase phase)
 void DogRacingScreen::Tick()
 {
     if (_phaseBar == nullptr) return;
+    // No countdown runs on a dropped link: the phase line says the link is down instead.
+    if (!_linkUp) {
+        _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(0));
+        if (_phaseClock != nullptr) _phaseClock->SetText("");
+        return;
+    }
     const bool running = _clock.IsRunning();
     const double p = std::clamp(static_cast<double>(_clock.Progress01()), 0.0, 1.0);
     if (running) {
@@ -333,6 +344,7 @@ void DogRacingScreen::OnOpened(const Rounds::RoundOpened& e)
     _outcome = DrOutcome{};
     _revealRunning = false;
     _haveHeldResult = false;
+    _quietRun = false;
     _stakedByTrap.clear();
     _proof.clear();
     _betCount = 0;
@@ -354,6 +366,7 @@ void DogRacingScreen::OnOpened(const Rounds::RoundOpened& e)
 void DogRacingScreen::OnLocked(const Rounds::RoundLocked& e)
 {
     if (_stopped) return;
+    _quietRun = false;
     if (e.DrawsInMs > 0)
         _clock.Start(e.DrawsInMs);
     else
@@ -422,6 +435,35 @@ void DogRacingScreen::OnBalanceMoved(const Rounds::BalanceChanged& e)
     // An empty figure is an unknown balance: the one shown stays.
     if (e.Balance.empty()) return;
     SetBalance(ReadMoney(e.Balance));
+}
+
+void DogRacingScreen::OnLinkChanged(bool up)
+{
+    if (_stopped || up == _linkUp) return;
+    _linkUp = up;
+    if (!up) {
+        // Nothing more is heard of the race until the link is back: the run goes silent and the
+        // countdown stops rather than sit at "0s".
+        if (_bed) _bed->Stop();
+        _quietRun = true;
+        ShowLinkDown();
+        Tick();
+        return;
+    }
+    // The room's answer replays the race's bets: the list starts again from it.
+    _proof.clear();
+    RenderProof();
+    SetPhase(_phase);
+    Tick();
+}
+
+void DogRacingScreen::ShowLinkDown()
+{
+    if (_phaseLabel == nullptr) return;
+    for (std::string_view each : kPhaseClasses)
+        _phaseLabel->RemoveClass(each);
+    _phaseLabel->AddClass(kPhaseOffline);
+    _phaseLabel->SetText(std::string(DrTexts::kPhaseLinkDown));
 }
 
 void DogRacingScreen::SetBalance(const Money& balance)

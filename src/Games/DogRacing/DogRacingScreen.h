@@ -123,6 +123,7 @@ public:
     // --- what the screen shows, for its host and its tests
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
     [[nodiscard]] int64_t RoundId() const { return _roundId; }
+    [[nodiscard]] bool LinkUp() const { return _linkUp; }
     [[nodiscard]] int64_t RevealGeneration() const { return _revealGen; }
     [[nodiscard]] bool RevealRunning() const { return _revealRunning; }
     [[nodiscard]] bool HoldsResult() const { return _haveHeldResult; }
@@ -186,6 +187,8 @@ private:
     void OnSettled(const Rounds::RoundSettled& e);
     void OnMyResult(const Rounds::MyRoundResult& result);
     void OnBalanceMoved(const Rounds::BalanceChanged& e);
+    void OnLinkChanged(bool up);
+    void ShowLinkDown();
     void SetBalance(const Models::Money& balance);
     void SetMargin(const std::string& text);
     void SetReducedMotion(bool on);
@@ -267,6 +270,10 @@ private:
     Rounds::MyRoundResult _heldResult;
     bool _haveHeldResult = false;
     int64_t _revealGen = 0;
+    // The feed's realtime link; while it is down the phase says so and taps are refused.
+    bool _linkUp = true;
+    // The pack runs on unheard after a dropped link, until the next race's lock starts its sound.
+    bool _quietRun = false;
     std::deque<DrBetSeen> _proof;
     std::map<int64_t, DrFairness> _fairness;
     bool _reduced = false;

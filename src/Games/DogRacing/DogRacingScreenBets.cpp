@@ -214,6 +214,11 @@ void DogRacingScreen::AdoptLimits(const std::optional<std::string>& min,
 void DogRacingScreen::PlaceStake()
 {
     if (!_flow || !_context.MayPlay()) return;
+    // A bet sent on a dropped link could not be told apart from a lost one.
+    if (!_linkUp) {
+        ShowError(DrTexts::Describe("network_unreachable"));
+        return;
+    }
     const Money stake = Stake();
     const RoundCards::BetCheckVerdict verdict = RoundCards::CheckBet(
         {_phase, SelectionIsComplete(), _feed != nullptr, stake, MinStakeNow(), _serverMax, stake,

@@ -172,6 +172,7 @@ void DogRacingScreen::SetPackPosition(double percent)
 void DogRacingScreen::RunningStep(double p)
 {
     SetPackRunning(PackFromPercent + (PackToPercent - PackFromPercent) * p);
+    if (_quietRun) return;
     _bed->Tune(p);
     _bed->Beat();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Rounds/IRoundFeed.h"
+#include "GameKit/Rounds/IRoundLink.h"
 #include "Games/DogRacing/DrFeedRecords.h"
 #include "Games/DogRacing/DrSelection.h"
 #include "Platform/Async/Event.h"
@@ -20,9 +21,9 @@ using Rounds::RoundSettled;
 
 // What the greyhound screen follows: the shared races of "dog_racing" (opened, locked, settled,
 // the player's own result and balance from the round feed), and on top of them the finishing
-// order, the room's bets and bet count, and each race's fairness values. Bets go out as a
-// DrSelection; the round feed's PlaceBet by text is refused.
-class IDogRacingFeed : public virtual Rounds::IDemoRoundFeed
+// order, the room's bets and bet count, each race's fairness values, and the realtime link's
+// drops and returns. Bets go out as a DrSelection; the round feed's PlaceBet by text is refused.
+class IDogRacingFeed : public virtual Rounds::IDemoRoundFeed, public virtual Rounds::IRoundLink
 {
 public:
     virtual Platform::Event<const DrDrawn&>& Drawn() = 0;

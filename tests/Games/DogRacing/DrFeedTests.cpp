@@ -165,6 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     TestNames::From(&OrderRow::Why));
 
+// The link the screen shows: down when a connection that was up ends, up when the next one is,
+// each change told once; nothing once the feed has stopped following.
+TEST(DrFeedLink, TellsEachDropAndReturnOfTheSocketOnce)
+{
+    DogFeedWorld world;
+    std::vector<bool> told;
+    auto hook = world.Feed.LinkChanged().Subscribe([&](bool up) { told.push_back(up); });
+    EXPECT_TRUE(world.Feed.LinkUp());
+    world.Socket->Disconnected.Raise();
+    world.Socket->Disconnected.Raise();
+    EXPECT_FALSE(world.Feed.LinkUp());
+    world.Socket->Connected.Raise();
+    world.Socket->Connected.Raise();
+    EXPECT_TRUE(world.Feed.LinkUp());
+    world.Feed.Unsubscribe();
+    world.Socket->Disconnected.Raise();
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
 TEST(DrFeedEventOrder, TheRoomHearsEachEventAfterTheRaceWhicheverIsHookedFirst)
 {
     // Hooked after the subscription, and again across an unsubscription: the replay always

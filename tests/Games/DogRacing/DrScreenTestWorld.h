@@ -47,6 +47,14 @@ public:
     Platform::Event<const DrBetSeen&>& BetSeen() override { return Seen; }
     Platform::Event<int32_t>& BetCountSeen() override { return Count; }
     Platform::Event<const DrFairness&>& FairnessSeen() override { return Fair; }
+    Platform::Event<bool>& LinkChanged() override { return Link; }
+    [[nodiscard]] bool LinkUp() const override { return Up; }
+    // The link drops (false) or is back (true), as the socket would tell the feed.
+    void SetLink(bool up)
+    {
+        Up = up;
+        Link.Raise(up);
+    }
 
     void Subscribe() override { ++Subscribes; }
     void Unsubscribe() override { ++Unsubscribes; }
@@ -71,6 +79,8 @@ public:
     Platform::Event<const DrBetSeen&> Seen;
     Platform::Event<int32_t> Count;
     Platform::Event<const DrFairness&> Fair;
+    Platform::Event<bool> Link;
+    bool Up = true;
 
     int Subscribes = 0;
     int Unsubscribes = 0;
