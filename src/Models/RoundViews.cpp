@@ -16,6 +16,7 @@ std::optional<RoundView> RoundView::FromJson(const Net::JsonValue& json, double 
     view.DrawsIn = Deadline::FromJson(json, "drawsAt", "drawsInMs", nowRealtime);
     view.EndsIn = Deadline::FromJson(json, "endsAt", "endsInMs", nowRealtime);
     view.Outcome = json["outcome"];
+    view.Fairness = json["fairness"];
     return view;
 }
 

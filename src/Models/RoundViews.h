@@ -30,6 +30,9 @@ struct RoundView
     // "endsAt", "endsInMs".
     Deadline EndsIn;
     Net::JsonValue Outcome;
+    // The commitment the round's opening published ({seedHash, chainId, chainIndex}); JSON null
+    // when the snapshot has none.
+    Net::JsonValue Fairness;
 
     // None for a missing value or JSON null.
     [[nodiscard]] static std::optional<RoundView> FromJson(const Net::JsonValue& json, double nowRealtime);

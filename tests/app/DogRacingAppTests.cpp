@@ -2,9 +2,9 @@
 // through the server's control and every bet tapped on the screen's own tabs and trap rows: win,
 // place and forecast bets with a beaten row settled together, a loss by a nose with its photo, a
 // bet answered only once the next race opened, a reply without a balance, the race's sealed
-// commitment and bets list, a link dropped mid-run, trap buttons that stay put, a stage whose
-// cards cover no lane, lanes and dogs that fill a larger phone's stage, and a guest on practice
-// credits.
+// commitment and bets list, a link dropped mid-run, a table opened after the lock, trap buttons
+// that stay put, a stage whose cards cover no lane, lanes and dogs that fill a larger phone's
+// stage, and a guest on practice credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -427,8 +427,7 @@ TEST_F(DogRacingFlow, AReplyWithoutABalanceLeavesTheFigureForThePushAndTheSettle
 // bets, and VERIFY opens the fairness panel on that race.
 TEST_F(DogRacingFlow, TheSealedCardCarriesTheRacesSeedHashAndTheProofListTheNewestBets)
 {
-    // A race whose opening the table saw: the subscription answer of a race joined mid-way
-    // carries no seed hash.
+    // A race whose opening the table saw (one joined part-way is DogRacingJoin's).
     ASSERT_TRUE(track.FreshRound());
     ASSERT_TRUE(track.FreshRound());
     ASSERT_TRUE(track.Bet(1, std::string(kRupee) + "100.00"));
@@ -497,6 +496,43 @@ TEST_F(DogRacingFlow, ALinkDroppedMidRunSaysSoAndTheNextRaceSettlesWithTheWallet
     EXPECT_EQ(app.TextOf("result-amount"), std::string("+") + kRupee + "316.00");
     EXPECT_TRUE(track.WaitForBalance("1116.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(track.ServerBalance(), "1116.0000");
+}
+
+// The table opened once the race has locked: the subscription answer's snapshot carries the
+// commitment the opening published, so the sealed card names the race and its seed hash.
+TEST(DogRacingJoin, ATableOpenedAfterTheLockSealsTheRaceWithItsCommitment)
+{
+    AppFixtureOptions options;
+    // A long enough run for the table to open inside it.
+    options.ServerOptions = SharedRoundServer(kSlug, 3000, 4000, 1000, 2500, 0);
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.SignInDirectly();
+    DogTrack track{app};
+    const auto serverSays = [&](const char* phase) {
+        return app.Control("status")["rounds"][kSlug]["phase"].AsString("") == phase;
+    };
+    ASSERT_TRUE(app.WaitFor([&] { return serverSays("open"); }, kSharedRoundBound));
+    const int64_t race = track.Pin({4, 1, 2, 3, 5, 6}, "head");
+    ASSERT_GT(race, 0);
+    ASSERT_TRUE(app.WaitFor([&] { return serverSays("locked"); }, kSharedRoundBound));
+    ASSERT_TRUE(track.Open());
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("sealed-card", "is-shown"); }, kSharedRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("sealed-commit").empty(); }))
+        << "the sealed card has no commitment";
+    EXPECT_EQ(app.TextOf("sealed-round"), "RACE " + std::to_string(race));
+    const std::string commit = app.TextOf("sealed-commit");
+
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "NEXT RACE"; }, kSharedRoundBound));
+    auto read = app.Root()->Api()->GetRoundFairnessAsync(kSlug, race);
+    ASSERT_TRUE(app.WaitFor([&] { return read.IsCompleted(); }));
+    const std::optional<Models::RoundFairness> proof = read.Result();
+    ASSERT_TRUE(proof.has_value());
+    ASSERT_GE(proof->SeedHash.size(), 8u);
+    EXPECT_EQ(commit, "COMMIT " + proof->SeedHash.substr(0, 8));
+    GameScreenRegistry::Close();
 }
 
 TEST(DogRacingDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)

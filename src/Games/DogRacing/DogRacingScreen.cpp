@@ -336,8 +336,20 @@ void DogRacingScreen::OnOpened(const Rounds::RoundOpened& e)
 {
     if (_stopped) return;
     AdoptLimits(e.MinStake, e.MaxStake);
+    StartRace(e.RoundId);
+    _clock.Start(e.LocksInMs);
+    SetPhase(RoundPhase::Open);
+    if (_trackCaption != nullptr) _trackCaption->SetText(std::string(DrTexts::kCaptionTraps));
+    SetMargin("");
+    if (_sealedCard != nullptr) _sealedCard->RemoveClass("is-shown");
+    if (_photo != nullptr) _photo->RemoveClass("is-shown");
+    RenderCard();
+}
+
+void DogRacingScreen::StartRace(int64_t roundId)
+{
     _roundTotal = Money();
-    _roundId = e.RoundId;
+    _roundId = roundId;
     // Answers are booked against the race shown.
     _flow->ResyncRound(_roundId);
     ++_revealGen;
@@ -354,18 +366,14 @@ void DogRacingScreen::OnOpened(const Rounds::RoundOpened& e)
     ClearError();
     RenderBetline();
     RenderProof();
-    _clock.Start(e.LocksInMs);
-    SetPhase(RoundPhase::Open);
-    if (_trackCaption != nullptr) _trackCaption->SetText(std::string(DrTexts::kCaptionTraps));
-    SetMargin("");
-    if (_sealedCard != nullptr) _sealedCard->RemoveClass("is-shown");
-    if (_photo != nullptr) _photo->RemoveClass("is-shown");
-    RenderCard();
 }
 
 void DogRacingScreen::OnLocked(const Rounds::RoundLocked& e)
 {
     if (_stopped) return;
+    // A race whose opening never reached the screen (joined part-way, or opened while the link
+    // was down) is the race shown from its lock: its number and commitment go on the sealed card.
+    if (e.RoundId > _roundId) StartRace(e.RoundId);
     _quietRun = false;
     if (e.DrawsInMs > 0)
         _clock.Start(e.DrawsInMs);

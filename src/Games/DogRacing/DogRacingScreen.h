@@ -182,6 +182,8 @@ private:
     void Tick();
     void SetPhase(Models::RoundPhase phase);
     void OnOpened(const Rounds::RoundOpened& e);
+    // The race shown becomes this one: its own slip, list, outcome and track from the traps.
+    void StartRace(int64_t roundId);
     void OnLocked(const Rounds::RoundLocked& e);
     void OnDrawn(const DrDrawn& e);
     void OnSettled(const Rounds::RoundSettled& e);

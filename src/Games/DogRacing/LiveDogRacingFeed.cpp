@@ -75,6 +75,10 @@ void LiveDogRacingFeed::OnSubscribed(const Models::SubscribeAck& ack)
     _betCountSeen.Raise(ack.BetCount);
     for (const Models::RoundBetView& bet : ack.Bets)
         _betSeen.Raise(DrBetSeen{bet.DisplayName, bet.Stake.ToWire(), ack.BetCount, true});
+    // A race joined after its opening went out: the snapshot repeats the commitment it published.
+    if (ack.Round && ack.Round->RoundId > 0 && !ack.Round->Fairness.IsNull())
+        _fairnessSeen.Raise(
+            DrFairness{ack.Round->RoundId, ack.Round->Fairness["seedHash"].AsString(), std::nullopt});
 }
 
 void LiveDogRacingFeed::OnBet(const Models::RoundBetEvent& event)

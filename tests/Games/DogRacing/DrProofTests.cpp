@@ -78,15 +78,48 @@ TEST(DrProof, ACommitmentArrivingDuringTheLockFillsTheSealedCard)
     EXPECT_EQ(w.Text("sealed-commit"), "COMMIT abc");
 }
 
-TEST(DrProof, JoiningWhileARaceIsLockedShowsNoRaceNumberOrCommitment)
+// A race joined after its opening (or opened while the link was down) is the race shown from its
+// lock: the sealed card names it and carries its commitment, whether the snapshot's record comes
+// after the lock (as the feed raises them) or before; the earlier race's slip and list go.
+TEST(DrProof, JoiningWhileARaceIsLockedShowsItsNumberAndCommitment)
 {
-    DrScreenTestWorld w;
-    w.Mount();
-    w.Dog->Fair.Raise(DrFairness{8, std::string("deadbeefcafe"), std::nullopt});
-    w.LockRace(8);
-    EXPECT_TRUE(w.Has("sealed-card", "is-shown"));
-    EXPECT_EQ(w.Text("sealed-round"), "");
-    EXPECT_EQ(w.Text("sealed-commit"), "");
+    for (const bool recordFirst : {false, true}) {
+        SCOPED_TRACE(recordFirst ? "record before the lock" : "record after the lock");
+        DrScreenTestWorld w;
+        w.MountWithBalance("1000");
+        w.OpenRace(7);
+        w.TapRunner(1);
+        w.AckBet(0);
+        w.Dog->Seen.Raise(DrBetSeen{"Asha", "50.0000", 1, false});
+        ASSERT_EQ(w.SlipRows(), 1u);
+        const DrFairness record{8, std::string("deadbeefcafe"), std::nullopt};
+        if (recordFirst) w.Dog->Fair.Raise(record);
+        w.LockRace(8);
+        if (!recordFirst) w.Dog->Fair.Raise(record);
+        EXPECT_EQ(w.Screen->RoundId(), 8);
+        EXPECT_TRUE(w.Has("sealed-card", "is-shown"));
+        EXPECT_EQ(w.Text("sealed-round"), "RACE 8");
+        EXPECT_EQ(w.Text("sealed-commit"), "COMMIT deadbeef");
+        EXPECT_EQ(w.SlipRows(), 0u) << "race 7's bet is not on race 8's slip";
+        EXPECT_EQ(RowName(w, 0), "No bets on this race yet.");
+    }
+}
+
+// The lock of the race shown, or one without an id, keeps the race and its slip.
+TEST(DrProof, TheLockOfTheRaceShownKeepsItsSlip)
+{
+    for (const int64_t locked : {int64_t{7}, int64_t{0}}) {
+        SCOPED_TRACE(locked);
+        DrScreenTestWorld w;
+        w.MountWithBalance("1000");
+        w.OpenRace(7);
+        w.TapRunner(1);
+        w.AckBet(0);
+        w.LockRace(locked);
+        EXPECT_EQ(w.Screen->RoundId(), 7);
+        EXPECT_EQ(w.SlipRows(), 1u);
+        EXPECT_EQ(w.Text("sealed-round"), "RACE 7");
+    }
 }
 
 TEST(DrProof, TheSealedCardAndATrendPillOpenTheFairnessPanel)

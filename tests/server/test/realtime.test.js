@@ -132,6 +132,30 @@ describe('/rt', () => {
     assert.deepEqual(ack.round.outcome, settled.outcome);
   });
 
+  // A screen that joins after "round.open" went out still shows the round's commitment; a crash
+  // round's view keeps to what its flight tells.
+  const COMMITMENT_CASES = [
+    ['roulette', true],
+    ['dog_racing', true],
+    ['horse_racing', true],
+    ['crash', false],
+  ];
+  for (const [slug, carried] of COMMITMENT_CASES) {
+    it(`${carried ? 'repeats' : 'leaves out'} the open round's commitment in the ${slug} snapshot`, async () => {
+      const s = await join('/rt', (await login(base)).accessToken);
+      await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug });
+      const open = await nextEvent(s, 'round.open', 5000, (e) => e.gameSlug === slug);
+      const ack = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug });
+      assert.equal(ack.round.roundId, open.roundId);
+      if (!carried) {
+        assert.equal(ack.round.fairness, undefined);
+        return;
+      }
+      assert.match(open.fairness.seedHash, /^[0-9a-f]{64}$/);
+      assert.deepEqual(ack.round.fairness, open.fairness);
+    });
+  }
+
   it('answers round.action with a round action result or a refusal', async () => {
     const p = await newPlayer(base, 'cashout');
     const s = await join('/rt', p.accessToken);

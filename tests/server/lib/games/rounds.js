@@ -585,6 +585,8 @@ export class RoundGame {
       });
     }
     view.outcome = r.phase === 'drawn' || r.phase === 'settled' ? r.outcome : null;
+    // The commitment "round.open" published, for a screen that joins after it went out.
+    if (!this.isCrash) view.fairness = { seedHash: r.seedHash, chainId: r.chainId, chainIndex: r.chainIndex };
     return view;
   }
 
