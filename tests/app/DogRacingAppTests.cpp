@@ -474,7 +474,12 @@ TEST_F(DogRacingFlow, ALinkDroppedMidRunSaysSoAndTheNextRaceSettlesWithTheWallet
     ASSERT_TRUE(track.WaitForPhase("RACING"));
     (void)app.Control("silent");
     (void)app.Control("drop");
-    ASSERT_TRUE(track.WaitForPhase("LINK DOWN \u00B7 RECONNECTING")) << app.TextOf("phase-label");
+    ASSERT_TRUE(track.WaitForPhase("LINK DOWN")) << app.TextOf("phase-label");
+    app.Frames(2);
+    const Element* word = app.Find("phase-label");
+    ASSERT_NE(word, nullptr);
+    // One line of its font (a line is about 1.3 of the size): the words fit the phase row.
+    EXPECT_LT(word->Layout().Height, 1.6f * word->Resolved().FontSize()) << "the link-down words wrap";
     EXPECT_TRUE(app.HasClass("phase-label", "dr__phase-label--offline"));
     EXPECT_EQ(app.TextOf("phase-clock"), "") << "no countdown frozen at 0s";
     ASSERT_TRUE(app.Click("runner-1"));
@@ -484,7 +489,7 @@ TEST_F(DogRacingFlow, ALinkDroppedMidRunSaysSoAndTheNextRaceSettlesWithTheWallet
     EXPECT_EQ(track.TrapStake(1), "") << "nothing was sent";
     (void)app.Control("resume");
     ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }, kSharedRoundBound));
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "LINK DOWN \u00B7 RECONNECTING"; }))
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "LINK DOWN"; }))
         << "the phase shown comes back with the link";
 
     ASSERT_TRUE(track.FreshRound());

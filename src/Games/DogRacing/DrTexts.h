@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view kPhaseLocked = "RACING";
     static constexpr std::string_view kPhaseDrawn = "RESULT";
     static constexpr std::string_view kPhaseSettled = "NEXT RACE";
-    static constexpr std::string_view kPhaseLinkDown = "LINK DOWN \u00B7 RECONNECTING";
+    static constexpr std::string_view kPhaseLinkDown = "LINK DOWN";
 
     static constexpr std::string_view kCaptionTraps = "AT THE TRAPS";
     static constexpr std::string_view kCaptionRunning = "RESULT SEALED \u00B7 RUNNING";

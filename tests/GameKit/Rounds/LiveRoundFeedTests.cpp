@@ -254,6 +254,30 @@ TEST(LiveRoundFeedHooks, SubscribeHooksOnceAndUnsubscribeUnhooks)
     world.Loop.RunUntilIdle();
 }
 
+// The link a screen shows: up until a connection that was up ends, then down until the next one
+// is; each change told once, and nothing once the feed no longer follows.
+TEST(LiveRoundFeedLink, TellsEachDropAndReturnOfTheSocketOnceWhileItFollows)
+{
+    FeedWorld world;
+    RecordingFeed feed(world.Api, world.Socket);
+    std::vector<bool> told;
+    auto hook = feed.LinkChanged().Subscribe([&](bool up) { told.push_back(up); });
+    world.Socket->Disconnected.Raise();
+    EXPECT_TRUE(told.empty()) << "a feed that does not follow hears nothing";
+    feed.Subscribe();
+    EXPECT_TRUE(feed.LinkUp());
+    world.Socket->Disconnected.Raise();
+    world.Socket->Disconnected.Raise();
+    EXPECT_FALSE(feed.LinkUp());
+    world.Socket->Connected.Raise();
+    world.Socket->Connected.Raise();
+    EXPECT_TRUE(feed.LinkUp());
+    feed.Unsubscribe();
+    world.Socket->Disconnected.Raise();
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    world.Loop.RunUntilIdle();
+}
+
 TEST(LiveRoundFeedHooks, TheConstructorRefusesMissingParts)
 {
     FeedWorld world;

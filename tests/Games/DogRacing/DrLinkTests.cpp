@@ -11,7 +11,7 @@ using Client::Feel::GameSound;
 using Testing::DrScreenTestWorld;
 using Testing::RecordingFeedback;
 
-constexpr const char* kLinkDown = "LINK DOWN \u00B7 RECONNECTING";
+constexpr const char* kLinkDown = "LINK DOWN";
 constexpr const char* kNoCourse = "Cannot reach the track. Check your connection.";
 
 int Cues(const DrScreenTestWorld& w, RecordingFeedback::Kind kind)
