@@ -92,6 +92,8 @@ public:
     [[nodiscard]] int OpenMarket() const;
     [[nodiscard]] std::size_t CellCount() const { return _cells.size(); }
     [[nodiscard]] std::string Describe(std::string_view code) const;
+    // The published prices replace the last ones whole and land on every cell.
+    void AdoptPrices(const VfPrices::PriceMap& published);
 
 private:
     // Start-up, binding, the board, tabs, prices and gloss (VirtualFootballScreen.cpp).
@@ -109,7 +111,6 @@ private:
     void GlossTheDock();
     void Gloss(Platform::Ui::Element* element);
     void ApplyPrice(VirtualSports::MarketCell& cell);
-    void AdoptPrices(const VfPrices::PriceMap& published);
     void ToggleContext();
     void SetReducedMotion(bool on);
     [[nodiscard]] int64_t FastMs() const;
