@@ -130,7 +130,8 @@ private:
 
     // Bets (VirtualFootballScreenBets.cpp).
     void OnCellPressed(VirtualSports::MarketCell& cell);
-    void OnAck(const std::string& key, int64_t roundAtSend, const Rounds::BetAck& ack);
+    void OnAck(const std::string& key, int64_t roundAtSend, const Models::Money& sent,
+               const Rounds::BetAck& ack);
     void AdoptLimits(const std::optional<std::string>& min, const std::optional<std::string>& max);
     void ShowError(const std::string& message);
     void ClearError();

@@ -88,12 +88,13 @@ void VirtualFootballScreen::OnCellPressed(MarketCell& cell)
     cell.OnStakePending(stake.Value());
     const int64_t roundAtSend = _roundId;
     _feed->PlaceSelection(bet, stake.ToWire(),
-                          _life.Bind([this, key = cell.Key(), roundAtSend](const Rounds::BetAck& ack) {
-                              OnAck(key, roundAtSend, ack);
+                          _life.Bind([this, key = cell.Key(), roundAtSend, stake](const Rounds::BetAck& ack) {
+                              OnAck(key, roundAtSend, stake, ack);
                           }));
 }
 
-void VirtualFootballScreen::OnAck(const std::string& key, int64_t roundAtSend, const Rounds::BetAck& ack)
+void VirtualFootballScreen::OnAck(const std::string& key, int64_t roundAtSend, const Money& sent,
+                                  const Rounds::BetAck& ack)
 {
     if (_stopped || !_flow) return;
     const bool ok = !ack.Error || ack.Error->empty();
@@ -108,7 +109,9 @@ void VirtualFootballScreen::OnAck(const std::string& key, int64_t roundAtSend, c
         ShowError(Describe(*ack.Error));
         return;
     }
-    const Money stake = WireMoney(ack.Stake).value_or(Money());
+    // The stake the server took; an answer that names none took the one sent (booking nothing
+    // would blank a cell whose bet stands).
+    const Money stake = WireMoney(ack.Stake).value_or(sent);
     const Money total = CurrentStakeOn(key) + stake;
     _staked[key] = total;
     _roundTotal += stake;

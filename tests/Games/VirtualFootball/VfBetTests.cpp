@@ -10,6 +10,7 @@ namespace Casino::Games::VirtualFootball {
 namespace {
 
 using Client::Feel::GameSound;
+using Rounds::BetAck;
 using Testing::HandDemoView;
 using Testing::kFastMs;
 using Testing::VfScreenTestWorld;
@@ -138,6 +139,25 @@ TEST(VfBetAnswers, AcceptedStakesAddUpAndARefusalRestoresTheCell)
     EXPECT_FALSE(w.CellOf(kHomeWin)->HasClass("is-pending"));
     EXPECT_EQ(w.Text("betline-error"), "Betting closed before this reached the ground.");
     EXPECT_EQ(w.Screen->CurrentStakeOn(kHomeWin), Models::Money::Parse("30"));
+}
+
+// An accepted answer that names no stake books the stake sent: the bet stands, so its cell and
+// the stake line show it.
+TEST(VfBetAnswers, AnAcceptedAnswerWithoutAStakeBooksTheStakeSent)
+{
+    VfScreenTestWorld w;
+    w.MountWithBalance("1000");
+    w.OpenMatch(1);
+    w.Preset(500);
+    w.TapCell(kHomeWin);
+    BetAck ack;
+    ack.BetId = 7;
+    ack.Selection = kHomeWin;
+    w.Ball->Bets.at(0).OnAck(ack);
+    EXPECT_EQ(w.CellText(kHomeWin, "vf__cell-stake"), AmountOf(w, "500"));
+    EXPECT_EQ(w.Text("betline-total"), "On this match  " + AmountOf(w, "500"));
+    // No balance on the answer: the figure stays.
+    EXPECT_EQ(w.Text("balance-amount"), w.Context.Amounts().BalanceFigure(Platform::Decimal::Parse("1000")));
 }
 
 // A refusal on a selection with nothing accepted blanks the cell again.
