@@ -140,6 +140,27 @@ TEST(VfBoardScreen, TabsShowTheirGroupAndTheOpenTabFlipsTheExpansion)
     }
 }
 
+// The dock's controls each get one gloss layer: every chip and rail step, the stake well, the
+// verify and context buttons; a tab is a chip too.
+TEST(VfBoardScreen, TheDockIsGlossedOnce)
+{
+    VfScreenTestWorld w;
+    w.Mount();
+    for (const char* name : {"tab-result", "tab-score", "stake-10", "stake-500", "stake-half", "stake-double",
+                             "result-verify", "context-toggle"}) {
+        SCOPED_TRACE(name);
+        auto* host = w.Get<Element>(name);
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(host->HasClass("is-glossed"));
+        EXPECT_EQ(ChildrenWith(host, "vf__gloss").size(), 1u);
+    }
+    auto* stake = w.World.panel.Root().Q<Element>({}, "vf__stake");
+    ASSERT_NE(stake, nullptr);
+    EXPECT_EQ(ChildrenWith(stake, "vf__gloss").size(), 1u);
+    // The stage is no control: it stays plain.
+    EXPECT_FALSE(w.Has("stage", "is-glossed"));
+}
+
 // The context panel opens and closes from its toggle, the toggle marked while it is open.
 TEST(VfBoardScreen, TheContextToggleFlipsThePanel)
 {
