@@ -21,10 +21,10 @@ public:
     {
         Live::PublishedPrices::Fetch(api, slug, std::move(onReady));
     }
-    // A price to the hundredth, always two places ("3.80x" beside "4.75x"), so a card's column
-    // reads alike; a finer price is cut down, never shown above what is published. None for
-    // empty text; text that is no number is kept and gets "x".
-    [[nodiscard]] static std::optional<std::string> Label(const std::optional<std::string>& multiplier);
+    [[nodiscard]] static std::optional<std::string> Label(const std::optional<std::string>& multiplier)
+    {
+        return Live::PublishedPrices::Label(multiplier);
+    }
 };
 
 } // namespace Casino::Games::Racing
