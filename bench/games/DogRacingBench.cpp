@@ -43,6 +43,8 @@ public:
     Platform::Event<const DogRacing::DrBetSeen&>& BetSeen() override { return Seen; }
     Platform::Event<int32_t>& BetCountSeen() override { return Count; }
     Platform::Event<const DogRacing::DrFairness&>& FairnessSeen() override { return Fair; }
+    Platform::Event<bool>& LinkChanged() override { return Link; }
+    [[nodiscard]] bool LinkUp() const override { return true; }
 
     void Subscribe() override { ++Subscribes; }
     void Unsubscribe() override {}
@@ -62,6 +64,7 @@ public:
     Platform::Event<const Rounds::BalanceChanged&> Balance;
     Platform::Event<const DogRacing::DrDrawn&> Draw;
     Platform::Event<const DogRacing::DrBetSeen&> Seen;
+    Platform::Event<bool> Link;
     Platform::Event<int32_t> Count;
     Platform::Event<const DogRacing::DrFairness&> Fair;
     int Subscribes = 0;
