@@ -20,7 +20,6 @@ using P = VfPitchElement;
 namespace {
 
 constexpr float kPercent = 100;
-constexpr int64_t kAttachRepaintMs = 1;
 constexpr int kFormation = 3; // players a row
 constexpr float kHomeDepth = 0.2f;
 constexpr float kAwayDepth = 0.8f;
@@ -76,18 +75,15 @@ VfPitchElement::VfPitchElement()
     : _probes(*this, InkClass, InkNames, [this] { Repaint(); }),
       _figures(std::make_shared<Platform::Ui::Element>()), _ball(std::make_shared<Platform::Ui::Element>())
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback(
-        [this](Platform::Ui::MeshGenerationContext& context) { PaintStadium(context.Painter()); });
+    // The kit's wiring repaints the stadium; the players' layer and the ball follow here.
     RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent&) {
         ApplyBall();
-        Repaint();
+        _figures->MarkDirtyRepaint();
     });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { Repaint(); });
-    // The first layout may land after the first paint: draw once more when the panel has us.
+        [this](Platform::Ui::CustomStyleResolvedEvent&) { _figures->MarkDirtyRepaint(); });
     RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](Platform::Ui::AttachToPanelEvent&) {
-        Schedule().Execute([this] { Repaint(); }).StartingIn(kAttachRepaintMs);
+        Schedule().Execute([this] { _figures->MarkDirtyRepaint(); }).StartingIn(JoinRepaintMs);
     });
 
     _figures->AddClass(FiguresClass);
@@ -112,7 +108,7 @@ VfPitchElement::VfPitchElement()
 void VfPitchElement::Reset()
 {
     _struck = NoGoal;
-    ++_generation;
+    Supersede();
     StopPlay();
     _ball->RemoveClass(StruckClass);
     PlaceBall(BallCentreX, BallCentreY);
@@ -145,16 +141,12 @@ void VfPitchElement::StopPlay()
 void VfPitchElement::Strike(bool homeScored, int64_t holdMs)
 {
     _struck = homeScored ? HomeGoal : AwayGoal;
-    const uint64_t generation = ++_generation;
+    const uint64_t generation = Supersede();
     StopPlay();
     _ball->AddClass(StruckClass);
     PlaceBall(homeScored ? BallEnd1X : BallEnd0X, BallCentreY);
     Repaint();
-    Schedule()
-        .Execute([this, generation] {
-            if (generation == _generation) Reset();
-        })
-        .StartingIn(std::max<int64_t>(holdMs, 1));
+    Later(std::max<int64_t>(holdMs, 1), generation, [this] { Reset(); });
 }
 
 void VfPitchElement::PlaceBall(float x, float y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/VirtualSports/InkProbes.h"
+#include "GameKit/VirtualSports/SportArtElement.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
@@ -49,7 +50,7 @@ struct VfPitchFrame
 //   bottom border width     the line width; nothing is drawn while it is not above 0
 //   top-left border radius  the stadium's corners
 // A probe whose colour is transparent leaves its layer out.
-class VfPitchElement final : public Platform::Ui::Element
+class VfPitchElement final : public VirtualSports::SportArtElement
 {
 public:
     static constexpr std::string_view InkClass = "vf__pitch-ink";
@@ -180,7 +181,6 @@ public:
     [[nodiscard]] Platform::Ui::Element& Figures() const { return *_figures; }
     [[nodiscard]] Platform::Ui::Vec2 BallAt() const { return {_ballX, _ballY}; }
     [[nodiscard]] int Struck() const { return _struck; }
-    [[nodiscard]] uint64_t Generation() const { return _generation; }
     [[nodiscard]] uint64_t PlayBeat() const { return _playBeat; }
     [[nodiscard]] bool IsPlaying() const { return _play.has_value(); }
     [[nodiscard]] const VirtualSports::InkProbes& Probes() const { return _probes; }
@@ -204,6 +204,7 @@ private:
 
     [[nodiscard]] std::optional<VfPitchFrame> FrameNow() const;
     [[nodiscard]] Palette PaletteNow() const;
+    void Paint(Platform::Ui::Painter2D& painter) const override { PaintStadium(painter); }
     void PaintStadium(Platform::Ui::Painter2D& painter) const;
     void PaintFigures(Platform::Ui::Painter2D& painter) const;
     // Positions the ball child by left and top percent of the element.
@@ -216,7 +217,6 @@ private:
     float _ballX = BallCentreX;
     float _ballY = BallCentreY;
     int _struck = NoGoal;
-    uint64_t _generation = 0;
     uint64_t _playBeat = 0;
     std::optional<Platform::Ui::ScheduledItem> _play;
 };
